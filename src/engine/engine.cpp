@@ -1,0 +1,106 @@
+#include "engine/engine.h"
+
+#include <stdexcept>
+
+#include "engine/animation/tween_system.h"
+#include "engine/core/log.h"
+#include "engine/events/event_bus.h"
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : mainThread_(std::this_thread::get_id()),
+      scheduler_(clock_),
+      world_(scheduler_),
+      scenes_(world_),
+      tweens_(std::make_unique<TweenSystem>(clock_)),
+      previous_(current) {
+  current = this;
+  Random::Shared().Seed(options.seed);
+  if (options.now) calendar_.Simulate(*options.now, 0);
+  world_.onFreed = [this](const Object* o) { tweens_->KillAll(o); };
+}
+
+Engine::~Engine() {
+  world_.Clear();
+  scheduler_.Clear();
+  tweens_->Clear();
+  scenes_.Clear();
+  detail::ClearBusChannels();
+  current = previous_;
+}
+
+Engine& Engine::Get() {
+  if (!current) throw std::logic_error("no engine is running");
+  return *current;
+}
+
+Engine* Engine::TryGet() { return current; }
+
+void Engine::Step(double realSeconds) {
+  if (paused_) {
+    RunSystems(Phase::Input);
+    if (drawing) RunSystems(Phase::Draw);
+    return;
+  }
+  clock_.BeginFrame(realSeconds);
+  RunSystems(Phase::Input);
+  scenes_.Update();
+  world_.RunFirstFrames();
+  while (clock_.NextFixedStep()) {
+    world_.RunHook(kListFixed);
+    RunSystems(Phase::FixedStep);
+    scheduler_.ResumeAfterFixedStep();
+  }
+  clock_.EndFixedSteps();
+  world_.RunHook(kListFrame);
+  scheduler_.RunTimers();
+  scheduler_.ResumeRoutines();
+  tweens_->Update();
+  RunSystems(Phase::Navigation);
+  RunSystems(Phase::Animation);
+  world_.RunHook(kListLate);
+  RunSystems(Phase::LateFrame);
+  world_.RunDestruction();
+  if (drawing) RunSystems(Phase::Draw);
+  RunSystems(Phase::EndOfFrame);
+}
+
+void Engine::SetPaused(bool paused) {
+  paused_ = paused;
+  world_.Broadcast(kListPause, paused);
+}
+
+void Engine::SetFocus(bool focused) { world_.Broadcast(kListFocus, focused); }
+
+void Engine::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  world_.Broadcast(kListQuit, true);
+}
+
+Engine::SystemId Engine::AddSystem(Phase phase, std::function<void()> system) {
+  systems_[static_cast<int>(phase)].push_back({++nextSystem_, std::move(system)});
+  return {nextSystem_};
+}
+
+void Engine::RemoveSystem(SystemId id) {
+  for (auto& list : systems_)
+    std::erase_if(list, [&](const System& s) { return s.id == id.value; });
+}
+
+void Engine::RunSystems(Phase phase) {
+  auto& list = systems_[static_cast<int>(phase)];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    try {
+      list[i].run();
+    } catch (const std::exception& e) {
+      log::UncaughtError("system", e.what());
+    }
+  }
+}
+
+}  // namespace engine
