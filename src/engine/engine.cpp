@@ -5,6 +5,7 @@
 #include "engine/animation/tween_system.h"
 #include "engine/core/log.h"
 #include "engine/events/event_bus.h"
+#include "engine/storage/storage_log.h"
 
 namespace engine {
 namespace {
@@ -17,11 +18,21 @@ Engine::Engine(EngineOptions options)
       world_(scheduler_),
       scenes_(world_),
       tweens_(std::make_unique<TweenSystem>(clock_)),
+      assets_(std::make_unique<AssetStore>()),
+      data_(options.dataFolder ? storage::DataFolder(*options.dataFolder)
+                               : storage::DataFolder::Default()),
       previous_(current) {
   current = this;
   Random::Shared().Seed(options.seed);
   if (options.now) calendar_.Simulate(*options.now, 0);
   world_.onFreed = [this](const Object* o) { tweens_->KillAll(o); };
+  if (options.contentRoot) assets_->SetRoot(*options.contentRoot);
+  storage::SetStorageLogHook([](std::string_view line) { log::Warn("{}", line); });
+}
+
+storage::Prefs& Engine::Prefs() {
+  if (!prefs_) prefs_ = std::make_unique<storage::Prefs>(data_);
+  return *prefs_;
 }
 
 Engine::~Engine() {
@@ -29,6 +40,9 @@ Engine::~Engine() {
   scheduler_.Clear();
   tweens_->Clear();
   scenes_.Clear();
+  assets_->Clear();
+  prefs_.reset();  // flushes
+  storage::SetStorageLogHook(nullptr);
   detail::ClearBusChannels();
   current = previous_;
 }
@@ -48,6 +62,7 @@ void Engine::Step(double realSeconds) {
   }
   clock_.BeginFrame(realSeconds);
   RunSystems(Phase::Input);
+  assets_->Update();
   scenes_.Update();
   world_.RunFirstFrames();
   while (clock_.NextFixedStep()) {
@@ -67,11 +82,13 @@ void Engine::Step(double realSeconds) {
   world_.RunDestruction();
   if (drawing) RunSystems(Phase::Draw);
   RunSystems(Phase::EndOfFrame);
+  if (prefs_) prefs_->EndFrame();
 }
 
 void Engine::SetPaused(bool paused) {
   paused_ = paused;
   world_.Broadcast(kListPause, paused);
+  if (paused && prefs_) prefs_->Flush();
 }
 
 void Engine::SetFocus(bool focused) { world_.Broadcast(kListFocus, focused); }
@@ -80,6 +97,7 @@ void Engine::Quit() {
   if (quit_) return;
   quit_ = true;
   world_.Broadcast(kListQuit, true);
+  if (prefs_) prefs_->Flush();
 }
 
 Engine::SystemId Engine::AddSystem(Phase phase, std::function<void()> system) {

@@ -4,7 +4,7 @@
 // the thread that made it, which is the main thread.
 //
 // A frame (Step):
-//   input; scene loads; first frames; fixed steps of 0.02 s (OnFixedStep, physics, trigger
+//   input; asset completions; scene loads; first frames; fixed steps of 0.02 s (OnFixedStep, physics, trigger
 //   reports); OnFrame; timed calls, routines, tweens; navigation; animation; late frame
 //   (OnLateFrame, then late systems: pose, bones, cloth, cameras); destruction; drawing;
 //   end of frame (storage).
@@ -12,15 +12,19 @@
 // and draws, and no clock moves.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
 #include "engine/time/calendar.h"
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
@@ -34,6 +38,8 @@ enum class Phase { Input, FixedStep, Navigation, Animation, LateFrame, Draw, End
 struct EngineOptions {
   std::uint64_t seed = 1;
   std::optional<DateTime> now;  // a simulated calendar start; the system clock when empty
+  std::optional<std::filesystem::path> dataFolder;  // the default data folder when empty
+  std::optional<std::filesystem::path> contentRoot;  // the baked content
 };
 
 class Engine {
@@ -55,6 +61,11 @@ class Engine {
   World& GetWorld() { return world_; }
   SceneManager& Scenes() { return scenes_; }
   TweenSystem& Tweens() { return *tweens_; }
+  AssetStore& Assets() { return *assets_; }
+  const storage::DataFolder& Data() const { return data_; }
+  // The preference store, loaded on first use; written after each frame that changed it and
+  // waited for on pause and quit.
+  storage::Prefs& Prefs();
 
   // One frame of `realSeconds`.
   void Step(double realSeconds);
@@ -84,6 +95,9 @@ class Engine {
   World world_;
   SceneManager scenes_;
   std::unique_ptr<TweenSystem> tweens_;
+  std::unique_ptr<AssetStore> assets_;
+  storage::DataFolder data_;
+  std::unique_ptr<storage::Prefs> prefs_;
   struct System {
     std::uint64_t id;
     std::function<void()> run;

@@ -22,7 +22,7 @@ void StrutFromJson(const engine::json::Json& j, Colour& c, const engine::json::C
   const std::string* text = j.is_string() ? &j.get_ref<const std::string&>() : nullptr;
   int parts[3] = {};
   bool ok = text != nullptr && text->size() == 7 && (*text)[0] == '#';
-  for (int i = 0; ok && i < 3; ++i) {
+  for (std::size_t i = 0; ok && i < 3; ++i) {
     const char* first = text->data() + 1 + 2 * i;
     ok = std::from_chars(first, first + 2, parts[i], 16).ptr == first + 2;
   }
@@ -80,26 +80,31 @@ struct AllKinds {
   bool SameValues(const AllKinds& o) const {  // shared_ptr members compare by pointee
     auto tie = [](const AllKinds& k) {
       return std::tie(k.flag, k.i8, k.u8, k.i64, k.u64, k.plain, k.f, k.d, k.text, k.kind, k.ints,
-                      k.bits, k.records, k.someInt, k.noText, k.ordered, k.hashed, k.v2, k.v3,
-                      k.v4, k.iv2, k.q, k.nested, k.tint, k.palette, k.maybeTint);
+                      k.bits, k.records, k.someInt, k.noText, k.ordered, k.hashed, k.v2, k.v3, k.v4,
+                      k.iv2, k.q, k.nested, k.tint, k.palette, k.maybeTint);
     };
-    const auto pointee = [](const std::shared_ptr<Nested>& p) { return p ? std::optional(*p) : std::nullopt; };
+    const auto pointee = [](const std::shared_ptr<Nested>& p) {
+      return p ? std::optional(*p) : std::nullopt;
+    };
     return tie(*this) == tie(o) && pointee(shared) == pointee(o.shared) &&
            pointee(noShared) == pointee(o.noShared);
   }
 
   static auto Fields() {
-    return std::tuple{
-        JSON_FIELD(AllKinds, flag),     JSON_FIELD(AllKinds, i8),      JSON_FIELD(AllKinds, u8),
-        JSON_FIELD(AllKinds, i64),      JSON_FIELD(AllKinds, u64),     JSON_FIELD(AllKinds, plain),
-        JSON_FIELD(AllKinds, f),        JSON_FIELD(AllKinds, d),       JSON_FIELD(AllKinds, text),
-        JSON_FIELD(AllKinds, kind),     JSON_FIELD(AllKinds, ints),    JSON_FIELD(AllKinds, bits),
-        JSON_FIELD(AllKinds, records),  JSON_FIELD(AllKinds, someInt), JSON_FIELD(AllKinds, noText),
-        JSON_FIELD(AllKinds, ordered),  JSON_FIELD(AllKinds, hashed),  JSON_FIELD(AllKinds, v2),
-        JSON_FIELD(AllKinds, v3),       JSON_FIELD(AllKinds, v4),      JSON_FIELD(AllKinds, iv2),
-        JSON_FIELD(AllKinds, q),        JSON_FIELD(AllKinds, nested),  JSON_FIELD(AllKinds, tint),
-        JSON_FIELD(AllKinds, palette),  JSON_FIELD(AllKinds, maybeTint),
-        JSON_FIELD(AllKinds, shared),   JSON_FIELD(AllKinds, noShared)};
+    return std::tuple{JSON_FIELD(AllKinds, flag),    JSON_FIELD(AllKinds, i8),
+                      JSON_FIELD(AllKinds, u8),      JSON_FIELD(AllKinds, i64),
+                      JSON_FIELD(AllKinds, u64),     JSON_FIELD(AllKinds, plain),
+                      JSON_FIELD(AllKinds, f),       JSON_FIELD(AllKinds, d),
+                      JSON_FIELD(AllKinds, text),    JSON_FIELD(AllKinds, kind),
+                      JSON_FIELD(AllKinds, ints),    JSON_FIELD(AllKinds, bits),
+                      JSON_FIELD(AllKinds, records), JSON_FIELD(AllKinds, someInt),
+                      JSON_FIELD(AllKinds, noText),  JSON_FIELD(AllKinds, ordered),
+                      JSON_FIELD(AllKinds, hashed),  JSON_FIELD(AllKinds, v2),
+                      JSON_FIELD(AllKinds, v3),      JSON_FIELD(AllKinds, v4),
+                      JSON_FIELD(AllKinds, iv2),     JSON_FIELD(AllKinds, q),
+                      JSON_FIELD(AllKinds, nested),  JSON_FIELD(AllKinds, tint),
+                      JSON_FIELD(AllKinds, palette), JSON_FIELD(AllKinds, maybeTint),
+                      JSON_FIELD(AllKinds, shared),  JSON_FIELD(AllKinds, noShared)};
   }
 };
 
@@ -152,18 +157,19 @@ struct Settings {
   paint::Colour tint;
   std::optional<int> maybe;
   static auto Fields() {
-    return std::tuple{JSON_FIELD(Settings, countdown), JSON_FIELD(Settings, breakTime),
+    return std::tuple{JSON_FIELD(Settings, countdown),    JSON_FIELD(Settings, breakTime),
                       ej::Field{"AdId", &Settings::adId}, JSON_FIELD(Settings, ids),
-                      JSON_FIELD(Settings, kind),        JSON_FIELD(Settings, nested),
-                      JSON_FIELD(Settings, rotation),    JSON_FIELD(Settings, tint),
+                      JSON_FIELD(Settings, kind),         JSON_FIELD(Settings, nested),
+                      JSON_FIELD(Settings, rotation),     JSON_FIELD(Settings, tint),
                       JSON_FIELD(Settings, maybe)};
   }
 };
 
 TEST(JsonRecordTest, SavedTextFollowsDeclarationOrderAndKeys) {
-  EXPECT_EQ(ej::Dump(Settings{}),
-            R"({"countdown":45,"breakTime":false,"AdId":"","ids":[],"kind":7,"nested":{"a":1,"b":2},)"
-            R"("rotation":[0.0,0.0,0.0,1.0],"tint":"#FF8000","maybe":null})");
+  EXPECT_EQ(
+      ej::Dump(Settings{}),
+      R"({"countdown":45,"breakTime":false,"AdId":"","ids":[],"kind":7,"nested":{"a":1,"b":2},)"
+      R"("rotation":[0.0,0.0,0.0,1.0],"tint":"#FF8000","maybe":null})");
 }
 
 TEST(JsonRecordTest, MissingMembersKeepValuesAndUnknownMembersAreIgnored) {
@@ -171,9 +177,10 @@ TEST(JsonRecordTest, MissingMembersKeepValuesAndUnknownMembersAreIgnored) {
   s.adId = "unit-1";
   s.ids = {4, 5};
   s.nested = {30, 40};
-  ej::Populate(ej::ParseText(R"({"countdown":120,"stray":[1],"nested":{"b":9,"zz":{}},"AdId":"x2"})",
-                             {"GameSettings.json"}),
-               s, {"GameSettings.json"});
+  ej::Populate(
+      ej::ParseText(R"({"countdown":120,"stray":[1],"nested":{"b":9,"zz":{}},"AdId":"x2"})",
+                    {"GameSettings.json"}),
+      s, {"GameSettings.json"});
   EXPECT_EQ(s.countdown, 120);
   EXPECT_EQ(s.adId, "x2");
   EXPECT_EQ(s.ids, (std::vector<int>{4, 5}));
@@ -189,8 +196,8 @@ struct Outer {
   std::map<std::string, Nested> byName{{"keep", {50, 60}}, {"edit", {70, 80}}};
   std::shared_ptr<Nested> shared = std::make_shared<Nested>(Nested{90, 91});
   static auto Fields() {
-    return std::tuple{JSON_FIELD(Outer, top),    JSON_FIELD(Outer, nested), JSON_FIELD(Outer, list),
-                      JSON_FIELD(Outer, opt),    JSON_FIELD(Outer, byName), JSON_FIELD(Outer, shared)};
+    return std::tuple{JSON_FIELD(Outer, top), JSON_FIELD(Outer, nested), JSON_FIELD(Outer, list),
+                      JSON_FIELD(Outer, opt), JSON_FIELD(Outer, byName), JSON_FIELD(Outer, shared)};
   }
 };
 
@@ -204,7 +211,10 @@ TEST(JsonRecordTest, MergeKeepsNestedFieldsReplaceRebuildsThem) {
     std::map<std::string, Nested> byName;
   };
   const Case cases[] = {
-      {ej::Mode::Merge, {-1, 20}, {5, -8}, {{"keep", {50, 60}}, {"edit", {-9, 80}}, {"new", {1, -3}}}},
+      {ej::Mode::Merge,
+       {-1, 20},
+       {5, -8},
+       {{"keep", {50, 60}}, {"edit", {-9, 80}}, {"new", {1, -3}}}},
       {ej::Mode::Replace, {-1, 2}, {1, -8}, {{"edit", {-9, 2}}, {"new", {1, -3}}}},
   };
   for (const Case& c : cases) {
@@ -214,7 +224,8 @@ TEST(JsonRecordTest, MergeKeepsNestedFieldsReplaceRebuildsThem) {
     ej::Populate(j, o, {"outer.json"}, c.mode);
     EXPECT_EQ(o.top, 1);
     EXPECT_EQ(o.nested, c.nested);
-    EXPECT_EQ(o.list, (std::vector<Nested>{{7, 2}}));  // elements start from defaults, never old ones
+    EXPECT_EQ(o.list,
+              (std::vector<Nested>{{7, 2}}));  // elements start from defaults, never old ones
     EXPECT_EQ(o.opt, c.opt);
     EXPECT_EQ(o.byName, c.byName);
     EXPECT_EQ(*o.shared, (Nested{-4, 2}));
@@ -240,12 +251,11 @@ struct Catalogue {
   std::int32_t count = 0;
   std::uint8_t small = 0;
   static auto Fields() {
-    return std::tuple{JSON_FIELD(Catalogue, items), JSON_FIELD(Catalogue, prices),
-                      JSON_FIELD(Catalogue, limit), JSON_FIELD(Catalogue, pos),
-                      JSON_FIELD(Catalogue, on),    JSON_FIELD(Catalogue, name),
-                      JSON_FIELD(Catalogue, scale), JSON_FIELD(Catalogue, tint),
-                      JSON_FIELD(Catalogue, nested), JSON_FIELD(Catalogue, count),
-                      JSON_FIELD(Catalogue, small)};
+    return std::tuple{
+        JSON_FIELD(Catalogue, items), JSON_FIELD(Catalogue, prices), JSON_FIELD(Catalogue, limit),
+        JSON_FIELD(Catalogue, pos),   JSON_FIELD(Catalogue, on),     JSON_FIELD(Catalogue, name),
+        JSON_FIELD(Catalogue, scale), JSON_FIELD(Catalogue, tint),   JSON_FIELD(Catalogue, nested),
+        JSON_FIELD(Catalogue, count), JSON_FIELD(Catalogue, small)};
   }
 };
 
@@ -256,7 +266,8 @@ TEST(JsonRecordTest, WrongTypesNameFileKeyPathAndReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {R"({"items":[{},{},{},{"price":"abc"}]})", "items[3].price", R"(expected a whole number, got "abc")"},
+      {R"({"items":[{},{},{},{"price":"abc"}]})", "items[3].price",
+       R"(expected a whole number, got "abc")"},
       {R"({"items":{"price":1}})", "items", "expected an array, got an object"},
       {R"({"items":[[]]})", "items[0]", "expected an object, got an array"},
       {R"({"prices":{"gold":true}})", "prices.gold", "expected a whole number, got true"},
@@ -267,7 +278,8 @@ TEST(JsonRecordTest, WrongTypesNameFileKeyPathAndReason) {
       {R"({"name":5})", "name", "expected a string, got 5"},
       {R"({"name":null})", "name", "expected a string, got null"},
       {R"({"scale":"big"})", "scale", R"(expected a number, got "big")"},
-      {R"({"scale":1e300})", "scale", "expected a number from -3.4028235e+38 to 3.4028235e+38, got 1e+300"},
+      {R"({"scale":1e300})", "scale",
+       "expected a number from -3.4028235e+38 to 3.4028235e+38, got 1e+300"},
       {R"({"tint":"orange"})", "tint", R"(expected a colour like "#RRGGBB", got "orange")"},
       {R"({"nested":[1]})", "nested", "expected an object, got an array"},
       {R"({"count":3000000000})", "count",
@@ -355,7 +367,8 @@ TEST(JsonRecordTest, BadTextNamesFileAndPosition) {
     const char* text;
     const char* path;
   };
-  const Case cases[] = {{"", "line 1, column 1"}, {"{\"a\":1,}", "line 1, column 8"}, {"[1,\n2", "line 2, column 2"}};
+  const Case cases[] = {
+      {"", "line 1, column 1"}, {"{\"a\":1,}", "line 1, column 8"}, {"[1,\n2", "line 2, column 2"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     try {
@@ -364,7 +377,8 @@ TEST(JsonRecordTest, BadTextNamesFileAndPosition) {
     } catch (const ej::Error& e) {
       EXPECT_EQ(e.Path(), c.path);
       EXPECT_NE(e.Reason().find("syntax error"), std::string::npos) << e.Reason();
-      EXPECT_EQ(std::string(e.what()).rfind(std::string("GameSettings.json: ") + c.path + ": ", 0), 0u);
+      EXPECT_EQ(std::string(e.what()).rfind(std::string("GameSettings.json: ") + c.path + ": ", 0),
+                0u);
     }
   }
   EXPECT_EQ(ej::ParseText(R"({"b":1,"a":2})", {}).dump(), R"({"b":1,"a":2})");
@@ -375,7 +389,8 @@ TEST(JsonRecordTest, FailedLoadKeepsFaultyValuesWholeAndParseCopyKeepsTheBase) {
   base.items = {{100}};
   base.pos = {7, 8, 9};
 
-  // Fields are read in Fields() order: items is written, pos fails and stays whole, count is not reached.
+  // Fields are read in Fields() order: items is written, pos fails and stays whole, count is not
+  // reached.
   const Json badPos = Json::parse(R"({"count":5,"pos":[1,2,"z"],"items":[{"price":1}]})");
   Catalogue direct = base;
   EXPECT_THROW(ej::Populate(badPos, direct, {"c.json"}), ej::Error);
@@ -384,14 +399,16 @@ TEST(JsonRecordTest, FailedLoadKeepsFaultyValuesWholeAndParseCopyKeepsTheBase) {
   EXPECT_EQ(direct.count, 0);
 
   Catalogue listFails = base;
-  EXPECT_THROW(ej::Populate(Json::parse(R"({"items":[{"price":1},{"price":"x"}]})"), listFails, {"c.json"}),
-               ej::Error);
+  EXPECT_THROW(
+      ej::Populate(Json::parse(R"({"items":[{"price":1},{"price":"x"}]})"), listFails, {"c.json"}),
+      ej::Error);
   ASSERT_EQ(listFails.items.size(), 1u);
   EXPECT_EQ(listFails.items[0].price, 100);
 
   EXPECT_THROW((void)ej::ParseCopy(badPos, base, {"c.json"}, ej::Mode::Merge), ej::Error);
   EXPECT_EQ(base.items[0].price, 100);
-  const Catalogue copy = ej::ParseCopy(Json::parse(R"({"count":6})"), base, {"c.json"}, ej::Mode::Merge);
+  const Catalogue copy =
+      ej::ParseCopy(Json::parse(R"({"count":6})"), base, {"c.json"}, ej::Mode::Merge);
   EXPECT_EQ(copy.count, 6);
   EXPECT_EQ(copy.items[0].price, 100);
 }

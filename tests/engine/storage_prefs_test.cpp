@@ -30,11 +30,15 @@ class PrefsTest : public StorageTest {
     return text ? Json::parse(*text) : Json();
   }
 
-  // Every write fails at its write step, as on a full disk.
-  static void FailAtWrite() {
-    SetWriteFaultHook([](WriteStep step, const auto&, const auto&) {
-      return step == WriteStep::kWrite ? WriteFault::kFail : WriteFault::kNone;
+  // Every write fails at its write step, as on a full disk; returns the count of attempts.
+  static std::shared_ptr<std::atomic<int>> FailAtWrite() {
+    auto attempts = std::make_shared<std::atomic<int>>(0);
+    SetWriteFaultHook([attempts](WriteStep step, const auto&, const auto&) {
+      if (step != WriteStep::kWrite) return WriteFault::kNone;
+      ++*attempts;
+      return WriteFault::kFail;
     });
+    return attempts;
   }
 
   // Waits (in steps of a millisecond) until prefs.json holds `key` = `value`.
@@ -96,6 +100,7 @@ TEST_F(PrefsTest, ValuesAndTheirTypesSurviveANewStore) {
   EXPECT_TRUE(file["f1"].is_number_float());
   EXPECT_EQ(file["f0"].dump(), "0.1");
   EXPECT_EQ(file["f1"].dump(), "3.0");
+  EXPECT_EQ(Logs(), std::vector<std::string>{}) << "a clean round trip reports nothing";
 }
 
 TEST_F(PrefsTest, DeletionsAreWrittenToo) {
@@ -151,12 +156,13 @@ TEST_F(PrefsTest, FailedWriteIsLoggedKeepsTheOldFileAndIsRetried) {
   prefs.SetInt("coins", 1);
   ASSERT_TRUE(prefs.Flush());
 
-  FailAtWrite();
+  auto attempts = FailAtWrite();
   prefs.SetInt("coins", 2);
   EXPECT_FALSE(prefs.Flush());
-  EXPECT_FALSE(prefs.Flush()) << "Flush tries again";
+  EXPECT_FALSE(prefs.Flush());
   prefs.EndFrame();
   EXPECT_FALSE(prefs.Flush());
+  EXPECT_EQ(*attempts, 3) << "each Flush and EndFrame after a failure tries again, once";
   EXPECT_EQ(FileJson()["coins"], 1);
   EXPECT_EQ(LogsContaining("injected failure"), 1) << "the same failure is logged once";
 

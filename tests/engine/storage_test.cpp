@@ -146,6 +146,11 @@ TEST_F(StorageTest, FailureAtAnyStepKeepsTheOldFileAndRemovesTheTemporary) {
     std::erase(names, "f.bak");  // moved back over the target when the last rename failed
     EXPECT_EQ(names, std::vector<std::string>{"f"});
   }
+  // The one step that cannot be undone: the new file is already in place.
+  FailAt(WriteStep::kSyncFolder);
+  WriteResult result = WriteFileAtomic(Path("f"), "new");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(ReadRaw("f"), "new");
 }
 
 TEST_F(StorageTest, BytesThatReadBackDifferentlyFailTheCheck) {

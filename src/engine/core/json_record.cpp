@@ -56,7 +56,9 @@ std::string Context::Path() const {
   return out;
 }
 
-void Context::Fail(std::string reason) const { throw Error(Source(), Path(), std::move(reason)); }
+void Context::Fail(std::string reason) const {
+  throw Error(Source(), Path(), std::move(reason));
+}
 
 void Context::Expected(std::string_view what, const Json& got) const {
   Fail(fmt::format("expected {}, got {}", what, Describe(got)));

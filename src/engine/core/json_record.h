@@ -5,7 +5,8 @@
 //     int countdown = 45;
 //     std::string adId;
 //     static auto Fields() {
-//       return std::tuple{JSON_FIELD(Settings, countdown), engine::json::Field{"AdId", &Settings::adId}};
+//       using engine::json::Field;
+//       return std::tuple{JSON_FIELD(Settings, countdown), Field{"AdId", &Settings::adId}};
 //     }
 //   };
 //
@@ -29,9 +30,10 @@
 // Failure: input of the wrong type or out of the field's range throws Error, whose message reads
 // "<source>: <key path>: <reason>", e.g. `items.json: items[3].price: expected a whole number,
 // got "abc"`. Populate is not transactional as a whole: on an exception the record may be partly
-// written (fields before the faulty one, in Fields() order, are set). Each list, glm value and scalar is built aside and
-// assigned only when whole, so a faulty element leaves its list as it was. Use ParseCopy to keep a
-// record whole on failure. Nothing here is thread-safe beyond ordinary const access.
+// written (fields before the faulty one, in Fields() order, are set). Each list, glm value and
+// scalar is built aside and assigned only when whole, so a faulty element leaves its list as it
+// was. Use ParseCopy to keep a record whole on failure. Nothing here is thread-safe beyond ordinary
+// const access.
 #pragma once
 
 #include <cmath>
@@ -116,7 +118,9 @@ struct Field {
 template <class Owner, class Member>
 Field(const char*, Member Owner::*) -> Field<Owner, Member>;
 
+// clang-format off
 #define JSON_FIELD(Type, member) ::engine::json::Field{#member, &Type::member}
+// clang-format on
 
 template <class T>
 Json FieldsToJson(const T& record);
@@ -129,29 +133,46 @@ void StrutToJson() = delete;  // lets the hook lookups below fall through to ADL
 void StrutFromJson() = delete;
 
 template <class T>
-concept HasToHook = requires(Json& j, const T& v) { StrutToJson(j, v); };
+concept HasToHook = requires(Json& j, const T& v) {
+  StrutToJson(j, v);
+};
 template <class T>
-concept HasFromHook = requires(const Json& j, T& v, const Context& c) { StrutFromJson(j, v, c); };
+concept HasFromHook = requires(const Json& j, T& v, const Context& c) {
+  StrutFromJson(j, v, c);
+};
 template <class T>
-concept IsRecord = requires { T::Fields(); };
+concept IsRecord = requires {
+  T::Fields();
+};
 
-template <class T> struct IsVector : std::false_type {};
-template <class U, class A> struct IsVector<std::vector<U, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class U> struct IsOptional<std::optional<U>> : std::true_type {};
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class U> struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {};
-template <class T> struct IsStringMap : std::false_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class U, class A>
+struct IsVector<std::vector<U, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class U>
+struct IsOptional<std::optional<U>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class U>
+struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
 template <class V, class C, class A>
 struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
 template <class V, class H, class E, class A>
 struct IsStringMap<std::unordered_map<std::string, V, H, E, A>> : std::true_type {};
-template <class T> struct IsGlmVec : std::false_type {};
+template <class T>
+struct IsGlmVec : std::false_type {};
 template <glm::length_t L, class U, glm::qualifier Q>
 struct IsGlmVec<glm::vec<L, U, Q>> : std::true_type {};
-template <class T> struct IsGlmQuat : std::false_type {};
-template <class U, glm::qualifier Q> struct IsGlmQuat<glm::qua<U, Q>> : std::true_type {};
-template <class> inline constexpr bool kUnsupported = false;
+template <class T>
+struct IsGlmQuat : std::false_type {};
+template <class U, glm::qualifier Q>
+struct IsGlmQuat<glm::qua<U, Q>> : std::true_type {};
+template <class>
+inline constexpr bool kUnsupported = false;
 
 template <class I>
 I ReadInteger(const Json& j, const Context& ctx) {
@@ -162,8 +183,9 @@ I ReadInteger(const Json& j, const Context& ctx) {
     if (u <= static_cast<std::uint64_t>(Lim::max())) return static_cast<I>(u);
   } else if (j.is_number_integer()) {
     const auto s = j.get<std::int64_t>();
-    const bool fits = s < 0 ? s >= static_cast<std::int64_t>(Lim::min())
-                            : static_cast<std::uint64_t>(s) <= static_cast<std::uint64_t>(Lim::max());
+    const bool fits = s < 0
+                          ? s >= static_cast<std::int64_t>(Lim::min())
+                          : static_cast<std::uint64_t>(s) <= static_cast<std::uint64_t>(Lim::max());
     if (fits) return static_cast<I>(s);
   } else if (j.is_number_float()) {
     const double d = j.get<double>();
@@ -307,7 +329,8 @@ void Read(const Json& j, T& v, const Context& ctx) {
       PopulateFields(j, v, ctx);
     }
   } else {
-    static_assert(kUnsupported<T>, "not loadable from JSON: give it Fields() or StrutFromJson hooks");
+    static_assert(kUnsupported<T>,
+                  "not loadable from JSON: give it Fields() or StrutFromJson hooks");
   }
 }
 
@@ -324,8 +347,9 @@ void ReadMember(const Json& j, T& v, std::string_view key, const Context& ctx) {
 template <class T>
 Json FieldsToJson(const T& record) {
   Json j = Json::object();
-  std::apply([&](const auto&... f) { ((j[std::string(f.key)] = detail::Write(record.*f.member)), ...); },
-             T::Fields());
+  std::apply(
+      [&](const auto&... f) { ((j[std::string(f.key)] = detail::Write(record.*f.member)), ...); },
+      T::Fields());
   return j;
 }
 

@@ -3,8 +3,8 @@
 // step fail as a full disk would, or to stop there as if the process had been killed.
 //
 // The hook runs on whichever thread writes (often the background writer), so it must be safe to
-// call from there. Set and cleared from any thread; a write in flight keeps the hook it started with
-// for the step it is on.
+// call from there. Set and cleared from any thread; each step consults the hook installed at that
+// moment.
 
 #include <filesystem>
 #include <functional>

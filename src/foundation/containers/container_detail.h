@@ -29,7 +29,8 @@ Entry* FindEntry(const std::vector<std::shared_ptr<Entry>>& entries, const Key& 
 
 // Removes the first slot holding exactly `entry` (by identity); false when none does.
 template <class Entry>
-bool RemoveEntry(std::vector<std::shared_ptr<Entry>>& entries, const std::shared_ptr<Entry>& entry) {
+bool RemoveEntry(std::vector<std::shared_ptr<Entry>>& entries,
+                 const std::shared_ptr<Entry>& entry) {
   for (auto it = entries.begin(); it != entries.end(); ++it) {
     if (it->get() == entry.get()) {
       entries.erase(it);

@@ -34,7 +34,8 @@ class DictionaryLite {
   std::vector<std::shared_ptr<Dict>> dicts;
 
   DictionaryLite() = default;
-  DictionaryLite(const DictionaryLite& other) : dicts(container_detail::CloneEntries(other.dicts)) {}
+  DictionaryLite(const DictionaryLite& other)
+      : dicts(container_detail::CloneEntries(other.dicts)) {}
   DictionaryLite(DictionaryLite&&) noexcept = default;
   DictionaryLite& operator=(const DictionaryLite& other) {
     if (this != &other) dicts = container_detail::CloneEntries(other.dicts);
@@ -68,7 +69,9 @@ class DictionaryLite {
 
   void Clear() { dicts.clear(); }
 
-  bool Contains(const TKey& key) const { return container_detail::FindEntry(dicts, key) != nullptr; }
+  bool Contains(const TKey& key) const {
+    return container_detail::FindEntry(dicts, key) != nullptr;
+  }
 
   // Index of the first entry whose key equals `key` (compared as key == entry key); -1 if none.
   int IndexOf(const TKey& key) const {

@@ -3,13 +3,13 @@
 // is not stored.
 //
 // Cache contract: the cache is refreshed before a lookup when it is marked dirty or when its size
-// differs from the length of `dicts`; a refresh adds the entries in order, the first entry for a key
-// winning. Only Remove, a load and construction mark it dirty. So an edit made straight to `dicts`
-// that keeps its length (an entry's Value replaced, say) is NOT seen until the next refresh: the
-// cache keeps answering the old value. A list that holds a key twice (or a null entry) never
-// matches the cache's size and is re-scanned on every lookup. Copies start with a dirty cache.
-// Keys need std::hash and ==. Absent keys are never an error. Not thread-safe, reads included
-// (a read may refresh the cache).
+// differs from the length of `dicts`; a refresh adds the entries in order, the first entry for a
+// key winning. Only Remove, a load and construction mark it dirty. So an edit made straight to
+// `dicts` that keeps its length (an entry's Value replaced, say) is NOT seen until the next
+// refresh: the cache keeps answering the old value. A list that holds a key twice (or a null entry)
+// never matches the cache's size and is re-scanned on every lookup. Copies start with a dirty
+// cache. Keys need std::hash and ==. Absent keys are never an error. Not thread-safe, reads
+// included (a read may refresh the cache).
 #pragma once
 
 #include <memory>

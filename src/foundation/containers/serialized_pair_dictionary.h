@@ -24,17 +24,18 @@
 #include <fmt/format.h>
 
 #include "engine/core/json_record.h"
+#include "engine/core/log.h"
 #include "foundation/containers/container_detail.h"
 
 namespace Kestal::Utilities {
 
-// Where container load errors go. Writes a line to stderr until the engine installs its log; an
-// empty function drops the messages.
+// Where container load errors go: the engine's log, unless a test installs another; an empty
+// function drops the messages.
 using ContainerErrorLog = std::function<void(const std::string& message)>;
 
 inline ContainerErrorLog& ContainerErrorLogSink() {
   static ContainerErrorLog sink = [](const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    engine::log::Error("{}", message);
   };
   return sink;
 }
@@ -77,10 +78,11 @@ class SerializedPairDictionary : public std::unordered_map<TKey, TValue> {
   void OnAfterDeserialize() {
     this->clear();
     if (keys.size() != values.size()) {
-      LogContainerError(fmt::format(
-          "Tried to deserialize a SerializableDictionary, but the amount of keys ({}) does not match "
-          "the number of values ({}) which indicates that something went wrong",
-          keys.size(), values.size()));
+      LogContainerError(
+          fmt::format("Tried to deserialize a SerializableDictionary, but the amount of keys ({}) "
+                      "does not match "
+                      "the number of values ({}) which indicates that something went wrong",
+                      keys.size(), values.size()));
     }
     const std::size_t pairs = std::min(keys.size(), values.size());
     for (std::size_t i = 0; i < pairs; ++i) {
