@@ -11,9 +11,13 @@ add_library(strut_warnings INTERFACE)
 target_compile_options(strut_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
 
-# strut_layer(NAME DIR DEPS...) makes a static library of every source below src/DIR.
-function(strut_layer name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+# strut_layer(NAME "DIR[;DIR...]" DEPS...) makes a static library of every source below src/DIR.
+function(strut_layer name dirs)
+  set(sources)
+  foreach(dir ${dirs})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)  # a layer of headers only, so far
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -25,10 +29,14 @@ function(strut_layer name dir)
   target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE strut_warnings)
 endfunction()
 
-# strut_tests(NAME DIR DEPS...) makes one GoogleTest binary of every test below tests/DIR.
-function(strut_tests name dir)
+# strut_tests(NAME "DIR[;DIR...]" DEPS...) makes one GoogleTest binary of every test below tests/DIR.
+function(strut_tests name dirs)
   find_package(GTest REQUIRED)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  set(sources)
+  foreach(dir ${dirs})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     return()
   endif()

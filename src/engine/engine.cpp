@@ -56,11 +56,13 @@ Engine* Engine::TryGet() { return current; }
 
 void Engine::Step(double realSeconds) {
   if (paused_) {
+    input_.BeginFrame();
     RunSystems(Phase::Input);
     if (drawing) RunSystems(Phase::Draw);
     return;
   }
   clock_.BeginFrame(realSeconds);
+  input_.BeginFrame();
   RunSystems(Phase::Input);
   assets_->Update();
   scenes_.Update();

@@ -21,6 +21,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/random.h"
+#include "engine/input/touch.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -62,6 +63,7 @@ class Engine {
   SceneManager& Scenes() { return scenes_; }
   TweenSystem& Tweens() { return *tweens_; }
   AssetStore& Assets() { return *assets_; }
+  Input& GetInput() { return input_; }
   const storage::DataFolder& Data() const { return data_; }
   // The preference store, loaded on first use; written after each frame that changed it and
   // waited for on pause and quit.
@@ -96,6 +98,7 @@ class Engine {
   SceneManager scenes_;
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<AssetStore> assets_;
+  Input input_;
   storage::DataFolder data_;
   std::unique_ptr<storage::Prefs> prefs_;
   struct System {

@@ -68,7 +68,9 @@ TEST_F(Events, DeliverySurvivesListenersThatComeGoAndRaise) {
 TEST_F(Events, AFreedListenerIsNeverCalled) {
   Ear& a = MakeEar("a");
   Ear& b = MakeEar("b");
-  b.also = [&](const Ping&) { Destroy(a.Owner()); };
+  b.also = [&](const Ping& p) {
+    if (p.value == 1) Destroy(a.Owner());
+  };
   Bus::Raise(Ping{1});
   Frames(1);  // a is freed at the end of this frame
   heard.clear();

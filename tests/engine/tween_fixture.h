@@ -18,7 +18,8 @@ class TweenTest : public EngineTest {
   }
   // Tweens `h.value` to `end`.
   static engine::TweenHandle Tween(Holder& h, float end, float seconds) {
-    return engine::To(h, [&h] { return h.value; }, [&h](float v) { h.value = v; }, end, seconds);
+    return engine::To(
+        h, [&h] { return h.value; }, [&h](float v) { h.value = v; }, end, seconds);
   }
   double Now() { return E().GetClock().Time(); }
 };

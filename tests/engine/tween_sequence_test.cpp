@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ class TweenSequenceTest : public TweenTest {
   };
   std::vector<Event> events;
   std::function<void()> Note(std::string what) {
-    return [this, what] { events.push_back({what, Now()}); };
+    return [this, what = std::move(what)] { events.push_back({what, Now()}); };
   }
   // Each event ran in the first frame at or after its time.
   void ExpectEvents(const std::vector<Event>& expected) {
@@ -36,11 +37,14 @@ TEST_F(TweenSequenceTest, AppendJoinInsertIntervalsAndCallbacksKeepTheirTimes) {
   Holder& owner = NewHolder();
   const SequenceHandle seq =
       Sequence(owner)
-          .Append(MoveLocal(card, {1.f, 0.f, 0.f}, 0.5f).SetEase(Ease::Linear).OnComplete(Note("move")))
+          .Append(
+              MoveLocal(card, {1.f, 0.f, 0.f}, 0.5f).SetEase(Ease::Linear).OnComplete(Note("move")))
           .Join(Scale(card, 2.f, 0.25f).OnComplete(Note("scale")))
           .AppendInterval(0.25f)
           .AppendCallback(Note("callback"))
-          .Append(MoveLocal(card, {1.f, 1.f, 0.f}, 0.5f).SetEase(Ease::Linear).OnComplete(Note("again")))
+          .Append(MoveLocal(card, {1.f, 1.f, 0.f}, 0.5f)
+                      .SetEase(Ease::Linear)
+                      .OnComplete(Note("again")))
           .Insert(0.1f, DelayedCall(owner, 0.1f, Note("inserted")))
           .InsertCallback(0.6f, Note("at 0.6"));
   seq.OnComplete(Note("sequence"));
@@ -54,8 +58,13 @@ TEST_F(TweenSequenceTest, AppendJoinInsertIntervalsAndCallbacksKeepTheirTimes) {
   EXPECT_EQ(card.GetTransform().LocalPosition(), glm::vec3(1.f, 1.f, 0.f));
   EXPECT_EQ(card.GetTransform().LocalScale(), glm::vec3(2.f));
   EXPECT_FALSE(seq.IsActive());
-  ExpectEvents({{"inserted", 0.2}, {"scale", 0.25}, {"move", 0.5}, {"at 0.6", 0.6},
-                {"callback", 0.75}, {"again", 1.25}, {"sequence", 1.25}});
+  ExpectEvents({{"inserted", 0.2},
+                {"scale", 0.25},
+                {"move", 0.5},
+                {"at 0.6", 0.6},
+                {"callback", 0.75},
+                {"again", 1.25},
+                {"sequence", 1.25}});
 }
 
 TEST_F(TweenSequenceTest, AZeroLengthTweenWaitsForTheSequenceToReachIt) {
@@ -86,9 +95,10 @@ TEST_F(TweenSequenceTest, LoopsReplayFromStartValuesAndYoyoCallsOnlyGoingForward
     SCOPED_TRACE(static_cast<int>(c.type));
     Holder& h = NewHolder();
     int calls = 0, steps = 0;
-    const SequenceHandle seq = Sequence(h)
-                                   .Append(Tween(h, 1.f, 0.2f).SetEase(Ease::Linear))
-                                   .AppendCallback([&] { ++calls; });
+    const SequenceHandle seq =
+        Sequence(h).Append(Tween(h, 1.f, 0.2f).SetEase(Ease::Linear)).AppendCallback([&] {
+          ++calls;
+        });
     seq.SetLoops(2, c.type).OnStepComplete([&] { ++steps; });
     Seconds(0.3);  // in the second loop
     const float f = seq.Elapsed() / 0.2f - 1.f;
@@ -101,13 +111,38 @@ TEST_F(TweenSequenceTest, LoopsReplayFromStartValuesAndYoyoCallsOnlyGoingForward
   }
 }
 
+TEST_F(TweenSequenceTest, RestartRewindsTheLastItemFirstAndCompleteRunsWhatItPasses) {
+  SceneObject& card = CreateObject("Card");
+  const SequenceHandle seq =
+      Sequence(card)
+          .Append(MoveLocal(card, {1.f, 0.f, 0.f}, 0.5f))
+          .AppendCallback(Note("half"))
+          .Append(MoveLocal(card, {1.f, 1.f, 0.f}, 0.5f).OnComplete(Note("moved")));
+  seq.OnComplete(Note("done"));
+  Seconds(0.75);
+  ASSERT_GT(card.GetTransform().LocalPosition().y, 0.f);
+  seq.Restart();
+  EXPECT_EQ(card.GetTransform().LocalPosition(), glm::vec3(0.f));
+  Seconds(0.25);
+  EXPECT_EQ(card.GetTransform().LocalPosition().y, 0.f);
+  seq.Complete();
+  EXPECT_EQ(card.GetTransform().LocalPosition(), glm::vec3(1.f, 1.f, 0.f));
+  EXPECT_FALSE(seq.IsActive());
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].what, "half");
+  EXPECT_EQ(events[1].what, "half");  // again after the restart, then the rest at once
+  EXPECT_EQ(events[2].what, "moved");
+  EXPECT_EQ(events[3].what, "done");
+}
+
 TEST_F(TweenSequenceTest, ItemsEndWithTheSequenceOrAloneWithTheirOwner) {
   log::Capture capture;
   Holder &gone = NewHolder("Gone"), &stays = NewHolder("Stays");
   int goneCalls = 0, done = 0;
-  const TweenHandle first = To(gone, [&gone] { return gone.value; },
-                               [&gone](float v) { gone.value = v; }, 1.f, 0.2f)
-                                .OnComplete([&] { ++goneCalls; });
+  const TweenHandle first =
+      To(
+          gone, [&gone] { return gone.value; }, [&gone](float v) { gone.value = v; }, 1.f, 0.2f)
+          .OnComplete([&] { ++goneCalls; });
   const SequenceHandle seq = Sequence(stays).Append(first).Append(Tween(stays, 1.f, 0.2f));
   seq.OnComplete([&] { ++done; });
   Sequence(stays).Append(first);  // already in one: logged, ignored

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/random.h"
 #include "tween_fixture.h"

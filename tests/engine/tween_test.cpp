@@ -1,11 +1,9 @@
+// Tweens on their own: values, eases, time, loops, control and end values.
 #include <cmath>
 #include <functional>
-#include <stdexcept>
-#include <string>
-#include <utility>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/tween_system.h"
 #include "tween_fixture.h"
@@ -14,10 +12,14 @@ using namespace engine;
 
 namespace {
 
-float OutQuad(float t) { return 1.f - (1.f - t) * (1.f - t); }
+float OutQuad(float t) {
+  return 1.f - (1.f - t) * (1.f - t);
+}
 
 // 1 when two rotations are the same (either sign of the quaternion).
-float Same(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)); }
+float Same(const glm::quat& a, const glm::quat& b) {
+  return std::abs(glm::dot(a, b));
+}
 
 TEST_F(TweenTest, MoveEasesOutQuadAndLandsExactlyOnItsEndOnce) {
   SceneObject& card = CreateObject("Card");
@@ -84,6 +86,24 @@ TEST_F(TweenTest, RealTimeIgnoresTheTimeScale) {
   EXPECT_EQ(gameCalls, 1);
 }
 
+// Makes a delayed call from its first OnFrame, which runs before the frame's tween phase.
+struct Starter : Component {
+  double madeAt = -1, firedAt = -1;
+  void OnFrame() override {
+    if (madeAt >= 0) return;
+    madeAt = Time().Time();
+    DelayedCall(*this, 0.05f, [this] { firedAt = Time().Time(); });
+  }
+};
+
+TEST_F(TweenTest, ATweenMadeDuringAFrameCountsItsTimeFromThen) {
+  Starter& s = CreateObject("Starter").AddComponent<Starter>();
+  Seconds(0.2);
+  ASSERT_GE(s.madeAt, 0.0);
+  EXPECT_GE(s.firedAt - s.madeAt, 0.05 - 1e-6);
+  EXPECT_LT(s.firedAt - s.madeAt, 0.05 + kFrame);
+}
+
 TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
   struct Case {
     LoopType type;
@@ -113,7 +133,7 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
     ASSERT_LT(f, 1.f);
     EXPECT_NEAR(h.value, c.secondLoop(f), 1e-5f);
     EXPECT_EQ(steps, 1);
-    Seconds(kLoop * c.loops);
+    Seconds(static_cast<double>(kLoop) * c.loops);
     EXPECT_EQ(h.value, c.end);
     EXPECT_EQ(steps, c.loops);
     EXPECT_EQ(completes, 1);
@@ -142,10 +162,8 @@ TEST_F(TweenTest, EndlessLoopsRunUntilCompletedThenEndTheirLoop) {
 TEST_F(TweenTest, KillEndsWhereItIsOrThroughComplete) {
   Holder &a = NewHolder("A"), &b = NewHolder("B");
   int aDone = 0, aKilled = 0, bDone = 0, bKilled = 0;
-  const TweenHandle ta =
-      Tween(a, 1.f, 1.f).OnComplete([&] { ++aDone; }).OnKill([&] { ++aKilled; });
-  const TweenHandle tb =
-      Tween(b, 1.f, 1.f).OnComplete([&] { ++bDone; }).OnKill([&] { ++bKilled; });
+  const TweenHandle ta = Tween(a, 1.f, 1.f).OnComplete([&] { ++aDone; }).OnKill([&] { ++aKilled; });
+  const TweenHandle tb = Tween(b, 1.f, 1.f).OnComplete([&] { ++bDone; }).OnKill([&] { ++bKilled; });
   Seconds(0.25);
   const float mid = a.value;
   ASSERT_GT(mid, 0.f);
@@ -211,7 +229,8 @@ TEST_F(TweenTest, RelativeAndFromEndValues) {
   const TweenHandle spin = Turn(wheel, glm::vec3(0.f, 0.f, 810.f), 1.f).SetRelative();
   Seconds(0.5);
   const float f = OutQuad(spin.Elapsed());
-  EXPECT_NEAR(Same(wheel.GetTransform().Rotation(), QuatFromEuler({0.f, 0.f, 810.f * f})), 1.f, 1e-5f);
+  EXPECT_NEAR(Same(wheel.GetTransform().Rotation(), QuatFromEuler({0.f, 0.f, 810.f * f})), 1.f,
+              1e-5f);
   Seconds(0.6);
   EXPECT_EQ(a.GetTransform().Position(), glm::vec3(2.f, 2.f, 3.f));
   EXPECT_EQ(b.GetTransform().Position(), glm::vec3(5.f));
@@ -223,132 +242,6 @@ TEST_F(TweenTest, RelativeAndFromEndValues) {
   Seconds(0.5);
   const float y = 350.f + 20.f * turn.Elapsed();
   EXPECT_NEAR(Same(wheel.GetTransform().LocalRotation(), QuatFromEuler({0.f, y, 0.f})), 1.f, 1e-6f);
-}
-
-struct Spinner : Component {
-  float angle = 0;
-  int* calls = nullptr;
-  TweenHandle spin, move;
-  void Begin() {
-    spin = To(*this, [this] { return angle; }, [this](float v) { angle = v; ++*calls; }, 360.f, 1.f)
-               .OnUpdate([this] { ++*calls; })
-               .OnComplete([this] { ++*calls; })
-               .OnKill([this] { ++*calls; });
-    move = Move(Owner(), {0.f, 5.f, 0.f}, 1.f).SetOwner(*this).OnUpdate([this] { ++*calls; });
-  }
-};
-
-TEST_F(TweenTest, FreedOwnerEndsItsTweensWithoutCallbacks) {
-  int calls = 0;
-  SceneObject& o = CreateObject("Spinner");
-  Spinner& s = o.AddComponent<Spinner>();
-  s.calls = &calls;
-  s.Begin();
-  const TweenHandle spin = s.spin, move = s.move;
-  const TweenHandle own = Scale(o, 3.f, 1.f);  // the object's own, without callbacks
-  Seconds(0.3);
-  ASSERT_GT(calls, 0);
-  Destroy(s);
-  Frames(1);  // freed at the end of this frame
-  const int before = calls;
-  const float y = o.GetTransform().Position().y;
-  Seconds(1.0);
-  EXPECT_EQ(calls, before);
-  EXPECT_FALSE(spin.IsActive() || move.IsActive());
-  EXPECT_EQ(o.GetTransform().Position().y, y);
-  EXPECT_EQ(o.GetTransform().LocalScale(), glm::vec3(3.f));  // the object's own tween went on
-  EXPECT_FALSE(own.IsActive());
-
-  // Freed from inside a callback, while its tweens run.
-  Holder& h = NewHolder();
-  int completes = 0;
-  const TweenHandle t = Tween(h, 1.f, 1.f)
-                            .OnUpdate([this, &h] { W().DestroyScene(h.Owner().Scene()); })
-                            .OnComplete([&] { ++completes; });
-  Tween(h, 1.f, 1.f).OnComplete([&] { ++completes; });
-  Seconds(1.2);
-  EXPECT_FALSE(t.IsActive());
-  EXPECT_EQ(completes, 0);
-  EXPECT_EQ(E().Tweens().LiveCount(), 0u);
-}
-
-TEST_F(TweenTest, CallbacksMayKillCompleteOrRestartTweensAndStartNewOnes) {
-  Holder &a = NewHolder("A"), &b = NewHolder("B"), &c = NewHolder("C");
-  int updates = 0;
-  TweenHandle self;
-  self = Tween(a, 1.f, 1.f).OnUpdate([&] {
-    ++updates;
-    self.Kill();
-  });
-
-  // A roulette: each delayed call chains the next from its action.
-  int spins = 0;
-  std::function<void()> spin = [&] {
-    if (++spins < 5) DelayedCall(a, 0.1f, spin);
-  };
-  DelayedCall(a, 0.1f, spin);
-
-  // Completes another tween, then replays itself twice from its own on-complete.
-  const TweenHandle other = Tween(b, 1.f, 10.f);
-  int rounds = 0;
-  TweenHandle again;
-  again = Tween(c, 1.f, 0.1f).OnComplete([&] {
-    other.Complete();
-    if (++rounds < 3) again.Restart();
-  });
-
-  // Makes enough tweens to grow the pool while the update walks it.
-  bool burst = false;
-  Tween(a, 2.f, 0.05f).OnUpdate([&] {
-    if (std::exchange(burst, true)) return;
-    for (int i = 0; i < 300; ++i) DelayedCall(c, 0.01f * static_cast<float>(i % 7), [] {});
-  });
-
-  // A setter that kills its own tween and then goes on using what it captured.
-  TweenHandle setterKills;
-  float seen = 0;
-  setterKills = To(
-      c, [] { return 0.f; },
-      [&seen, &setterKills, name = std::string(64, 'x')](float v) {
-        setterKills.Kill();
-        seen = v + static_cast<float>(name.size());
-      },
-      1.f, 1.f);
-
-  Seconds(0.8);
-  EXPECT_GE(seen, 64.f);
-  EXPECT_FALSE(setterKills.IsActive());
-  EXPECT_EQ(updates, 1);
-  EXPECT_FALSE(self.IsActive());
-  EXPECT_EQ(spins, 5);
-  EXPECT_EQ(rounds, 3);
-  EXPECT_EQ(a.value, 2.f);
-  EXPECT_EQ(b.value, 1.f);
-  EXPECT_FALSE(other.IsActive() || again.IsActive());
-  EXPECT_EQ(E().Tweens().LiveCount(), 0u);
-}
-
-TEST_F(TweenTest, AnExceptionKillsThatTweenAlone) {
-  expectedErrors = 2;
-  log::Capture capture;
-  Holder &a = NewHolder("A"), &b = NewHolder("B"), &c = NewHolder("C");
-  int kills = 0;
-  const TweenHandle badSetter =
-      To(a, [&a] { return a.value; }, [](float) { throw std::runtime_error("setter broke"); }, 1.f, 1.f)
-          .OnKill([&] { ++kills; });
-  const TweenHandle badCallback = Tween(b, 1.f, 0.1f)
-                                      .OnComplete([] { throw std::runtime_error("callback broke"); })
-                                      .OnKill([&] { ++kills; });
-  const TweenHandle fine = Tween(c, 1.f, 0.2f);
-  Seconds(0.3);
-  EXPECT_FALSE(badSetter.IsActive() || badCallback.IsActive() || fine.IsActive());
-  EXPECT_EQ(kills, 0);
-  EXPECT_EQ(b.value, 1.f);
-  EXPECT_EQ(c.value, 1.f);
-  EXPECT_TRUE(capture.Contains(a.DebugPath() + " tween"));
-  EXPECT_TRUE(capture.Contains("setter broke"));
-  EXPECT_TRUE(capture.Contains(b.DebugPath() + " tween"));
-  EXPECT_TRUE(capture.Contains("callback broke"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // One frame of the engine with a salon's worth of objects: 5,000 objects, 200 running tweens and
-// 100 routines waiting. Reports the frame's time and the allocations a warm frame makes.
+// 100 routines waiting. Reports the frame's time and the allocations a warm frame makes; the
+// other cases show that objects without a per-frame hook cost nothing.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
@@ -21,18 +22,16 @@ struct Idler : Component {
 
 struct Salon {
   Engine engine;
-  explicit Salon(int objects, int tweens, int routines) {
+  explicit Salon(int props, int tweens, int routines) {
     World& world = engine.GetWorld();
-    for (int i = 0; i < objects; ++i) {
-      SceneObject& o = world.CreateObject("Prop");
-      o.AddComponent<Prop>();
-      if (i < tweens) {
-        Move(o, {1.f, 0.f, static_cast<float>(i)}, 2.f).SetLoops(-1, LoopType::Yoyo);
-      }
-      if (i < routines) {
-        auto& idler = o.AddComponent<Idler>();
-        idler.StartRoutine(idler.Wait());
-      }
+    for (int i = 0; i < props; ++i) world.CreateObject("Prop").AddComponent<Prop>();
+    for (int i = 0; i < tweens; ++i) {
+      SceneObject& o = world.CreateObject("Mover");
+      Move(o, {1.f, 0.f, static_cast<float>(i)}, 2.f).SetLoops(-1, LoopType::Yoyo);
+    }
+    for (int i = 0; i < routines; ++i) {
+      auto& idler = world.CreateObject("Idler").AddComponent<Idler>();
+      idler.StartRoutine(idler.Wait());
     }
     engine.drawing = false;
     for (int i = 0; i < 10; ++i) engine.Step(1.0 / 61);  // warm
@@ -55,7 +54,7 @@ void BM_Frame(benchmark::State& state) {
 
 }  // namespace
 
-// objects, running tweens, waiting routines
+// objects without per-frame hooks, running tweens, waiting routines
 BENCHMARK(BM_Frame)->Args({5000, 200, 100})->Args({0, 200, 100})->Args({5000, 0, 0})
     ->Unit(benchmark::kMicrosecond);
 

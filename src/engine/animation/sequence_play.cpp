@@ -14,9 +14,10 @@ double TweenSystem::SpanOf(const Record& r) const {
 
 double TweenSystem::LengthOf(const Record& r) const {
   double length = r.length;  // items may have grown (more loops, say) since they were placed
-  for (const detail::SequenceItem& item : r.items)
+  for (const detail::SequenceItem& item : r.items) {
     if (IsLive(item.index, item.generation))
       length = std::max(length, item.start + SpanOf(pool_[item.index]));
+  }
   return length;
 }
 
@@ -28,7 +29,7 @@ double TweenSystem::SequenceLength(TweenHandle sequence) const {
 bool TweenSystem::Nest(TweenHandle sequence, TweenHandle child, double start) {
   Record* s = Find(sequence);
   if (!s || s->kind != detail::TweenKind::Sequence || child.generation == 0 ||
-      child.index >= pool_.size() || pool_[child.index].generation != child.generation)
+      child.index >= pool_.Size() || pool_[child.index].generation != child.generation)
     return false;
   Record& c = pool_[child.index];
   const bool revive = c.state == detail::TweenState::Done && c.lingering;
@@ -54,8 +55,9 @@ bool TweenSystem::Nest(TweenHandle sequence, TweenHandle child, double start) {
   c.started = c.ended = false;
   c.loopsDone = 0;
   c.tau = -1;
-  const auto at = std::upper_bound(s->items.begin(), s->items.end(), start,
-                                   [](double t, const detail::SequenceItem& i) { return t < i.start; });
+  const auto at =
+      std::upper_bound(s->items.begin(), s->items.end(), start,
+                       [](double t, const detail::SequenceItem& i) { return t < i.start; });
   s->items.insert(at, {child.index, child.generation, start});
   s->length = std::max(s->length, start + SpanOf(c));
   s->lastStart = start;

@@ -10,10 +10,11 @@ void TweenSystem::Attach(TweenHandle h, Callback which, std::function<void()> fn
     r->*which = std::move(fn);
     return;
   }
-  if (h.generation == 0 || h.index >= pool_.size()) return;
+  if (h.generation == 0 || h.index >= pool_.Size()) return;
   Record& r = pool_[h.index];
   const bool late = which == &Record::onComplete || which == &Record::onKill;
-  if (late && fn && r.generation == h.generation && r.lingering && OwnerAlive(r)) Guard(h.index, fn);
+  if (late && fn && r.generation == h.generation && r.lingering && OwnerAlive(r))
+    Guard(h.index, fn);
 }
 
 void TweenSystem::SetPaused(TweenHandle h, bool paused) {

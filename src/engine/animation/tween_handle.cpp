@@ -37,7 +37,7 @@ TweenHandle TweenHandle::SetDelay(float seconds) const {
 
 TweenHandle TweenHandle::SetLoops(int count, LoopType type) const {
   if (auto* r = Live(*this)) {
-    r->loops = count < 0 ? -1 : std::max(count, 1);
+    r->loops = count == -1 ? -1 : std::max(count, 1);
     r->loopType = type;
   }
   return *this;
@@ -105,7 +105,9 @@ void TweenHandle::Kill(bool complete) const {
   s->Kill(*this);  // a tween in a sequence does not complete alone: it only leaves
 }
 
-bool TweenHandle::IsActive() const { return Live(*this) != nullptr; }
+bool TweenHandle::IsActive() const {
+  return Live(*this) != nullptr;
+}
 
 bool TweenHandle::IsPlaying() const {
   TweenSystem* s = Tweens();
@@ -121,7 +123,8 @@ float TweenHandle::Duration() const {
   TweenSystem* s = Tweens();
   const auto* r = Live(*this);
   if (!r) return 0.f;
-  return static_cast<float>(r->kind == detail::TweenKind::Sequence ? s->SequenceLength(*this) : r->duration);
+  return static_cast<float>(r->kind == detail::TweenKind::Sequence ? s->SequenceLength(*this)
+                                                                   : r->duration);
 }
 
 }  // namespace engine

@@ -12,8 +12,9 @@
 // nothing; OnComplete and OnKill attached to it before the next tween update run at once,
 // because it already completed.
 //
-// Loops: a count, or -1 for ever. Restart plays each loop from the start, Yoyo plays every
-// other loop backwards, Incremental starts each loop where the last one ended.
+// Loops: a count (below 1 plays once), or -1 for ever. Restart plays each loop from the start,
+// Yoyo plays every other loop backwards, Incremental starts each loop where the last one ended
+// (shakes and sequences treat it as Restart).
 //
 // Callbacks run on the main thread, in the tween phase of the frame (or at once, from a control
 // call such as Complete). They run only while the tween's owner lives, so they may capture it;
@@ -22,8 +23,9 @@
 // but the death of its owner or an error. An exception from a callback or setter is logged with
 // the owner's path and kills this tween alone, without further callbacks.
 //
-// A tween inside a sequence is driven by it: Pause, Play, Restart and Complete are ignored (use
-// the sequence's), Kill takes it out; a loop count of -1 plays once there.
+// A tween inside a sequence is driven by it, on the sequence's clock: Pause, Play, Restart,
+// Complete and SetRealTime do nothing (use the sequence's), Kill takes it out; a loop count of
+// -1 plays once there.
 
 #include <cstdint>
 #include <functional>

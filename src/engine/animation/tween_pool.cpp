@@ -25,7 +25,9 @@ TweenSystem::TweenSystem(const Clock& clock) : clock_(clock) {
   running_.reserve(kReserved);
 }
 
-TweenSystem::~TweenSystem() { Clear(); }
+TweenSystem::~TweenSystem() {
+  Clear();
+}
 
 TweenHandle TweenSystem::Create(Object& owner, detail::TweenKind kind, float seconds) {
   std::uint32_t index;
@@ -33,8 +35,7 @@ TweenHandle TweenSystem::Create(Object& owner, detail::TweenKind kind, float sec
     index = free_.back();
     free_.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(pool_.size());
-    pool_.emplace_back();
+    index = pool_.Add();
   }
   Record& r = pool_[index];
   auto path = std::move(r.path);  // keep what the slot already allocated
@@ -62,22 +63,6 @@ const detail::TweenRecord* TweenSystem::Find(TweenHandle h) const {
   return IsLive(h.index, h.generation) ? &pool_[h.index] : nullptr;
 }
 
-bool TweenSystem::IsLive(std::uint32_t index, std::uint32_t generation) const {
-  return generation != 0 && index < pool_.size() && pool_[index].generation == generation &&
-         pool_[index].state == detail::TweenState::Live;
-}
-
-bool TweenSystem::Stale(std::uint32_t index, Mark mark) const {
-  const Record& r = pool_[index];
-  return r.generation != mark.generation || r.state != detail::TweenState::Live ||
-         r.stamp != mark.stamp;
-}
-
-bool TweenSystem::OwnerAlive(const Record& r) const {
-  return detail::Resolve(r.ownerHandle) == r.owner &&
-         (!r.subject || detail::Resolve(r.subjectHandle) == r.subject);
-}
-
 void TweenSystem::Drop(std::uint32_t index, Ending ending) {
   Record& r = pool_[index];
   if (r.state != detail::TweenState::Live) return;
@@ -96,7 +81,7 @@ void TweenSystem::Drop(std::uint32_t index, Ending ending) {
   if (ending == Ending::Completed && r.launching) {
     r.lingering = true;
     lingering_.push_back(index);
-  } else if (false) {
+  } else if (updating_ || depth_ > 0) {
     graveyard_.push_back(index);
   } else {
     Release(index);
@@ -132,15 +117,16 @@ void TweenSystem::Compact() {
 void TweenSystem::KillAll(const Object* owner) {
   if (!owner || live_ == 0) return;
   const Handle h = owner->GetHandle();
-  for (std::uint32_t i = 0; i < pool_.size(); ++i) {
+  for (std::uint32_t i = 0; i < pool_.Size(); ++i) {
     const Record& r = pool_[i];
-    if (r.state == detail::TweenState::Live && (r.ownerHandle == h || (r.subject && r.subjectHandle == h)))
+    if (r.state == detail::TweenState::Live &&
+        (r.ownerHandle == h || (r.subject && r.subjectHandle == h)))
       Drop(i, Ending::Silent);
   }
 }
 
 void TweenSystem::Clear() {
-  for (std::uint32_t i = 0; i < pool_.size(); ++i) Drop(i, Ending::Silent);
+  for (std::uint32_t i = 0; i < pool_.Size(); ++i) Drop(i, Ending::Silent);
   for (std::uint32_t i : lingering_)
     if (pool_[i].lingering) Release(i);
   lingering_.clear();

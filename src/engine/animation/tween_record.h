@@ -23,7 +23,12 @@ namespace engine::detail {
 enum class TweenKind : std::uint8_t { Call, Value, Path, Sequence };  // Path: shakes, punches
 enum class ValueType : std::uint8_t { Float, Vec2, Vec3, Vec4, Quat, Euler };
 enum class TweenTarget : std::uint8_t {
-  Custom, Position, LocalPosition, Rotation, LocalRotation, LocalScale
+  Custom,
+  Position,
+  LocalPosition,
+  Rotation,
+  LocalRotation,
+  LocalScale
 };
 enum class TweenState : std::uint8_t { Free, Live, Done };
 
@@ -40,7 +45,8 @@ struct SequenceItem {
 
 struct TweenRecord {
   std::uint32_t generation = 0;
-  std::uint32_t stamp = 0;  // bumped by each advance and restart: an outer advance sees it was overtaken
+  std::uint32_t stamp =
+      0;  // bumped by each advance and restart: an outer advance sees it was overtaken
   std::uint32_t parent = kNoParent;  // the sequence that drives it
   TweenState state = TweenState::Free;
   TweenKind kind = TweenKind::Call;
@@ -70,14 +76,14 @@ struct TweenRecord {
   double tau = 0;       // seconds since (re)start, delay included; < 0: not reached by its sequence
   double playhead = 0;  // sequences: where in the loop the items were last driven to
   double length = 0;    // sequences: the end of the last item or interval
-  double lastStart = 0; // sequences: where the last item went, for Join
+  double lastStart = 0;  // sequences: where the last item went, for Join
 
   glm::vec4 endInput{0.f}, from{0.f}, to{0.f};
   ValueGetter get;
   ValueSetter set;
   std::function<void()> onComplete, onUpdate, onKill, onStepComplete;
-  std::vector<glm::vec3> path;       // offsets from the start, the first and last zero
-  std::vector<SequenceItem> items;   // ordered by start
+  std::vector<glm::vec3> path;      // offsets from the start, the first and last zero
+  std::vector<SequenceItem> items;  // ordered by start
 };
 
 }  // namespace engine::detail

@@ -42,7 +42,8 @@ void ShakePath(std::vector<glm::vec3>& path, int segments, const glm::vec3& stre
   }
 }
 
-void PunchPath(std::vector<glm::vec3>& path, int segments, const glm::vec3& punch, float elasticity) {
+void PunchPath(std::vector<glm::vec3>& path, int segments, const glm::vec3& punch,
+               float elasticity) {
   path.assign(static_cast<std::size_t>(segments) + 1, glm::vec3(0.f));
   for (int i = 1; i < segments; ++i) {
     const float fade = 1.f - static_cast<float>(i - 1) / static_cast<float>(segments - 1);

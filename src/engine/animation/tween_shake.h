@@ -7,8 +7,9 @@
 // back roughly the other way, off by up to `randomness` degrees (0: straight back and forth).
 // An axis of strength 0 does not move. A punch goes out to `punch` and springs back, overshooting
 // by `elasticity` (0..1) of the last swing each time. Directions come from the engine's random
-// source, drawn when the shake is made, so a run with the same seed shakes the same way. The
-// object owns the tween, as for moves (tween_transform.h).
+// source, drawn when the shake is made, so a run with the same seed shakes the same way; each
+// loop of a looping shake takes the same path. The object owns the tween, as for moves
+// (tween_transform.h).
 
 #include <glm/vec3.hpp>
 

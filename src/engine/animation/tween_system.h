@@ -8,15 +8,16 @@
 // the tweens in the order they were made; tweens in a sequence are advanced by their sequence.
 //
 // Re-entry: callbacks and setters may create, complete, restart or kill any tween, this one
-// included. A record that ends while tween code is running is released only once that code has
-// returned, so no function is destroyed while it runs, and no slot is reused under a caller.
+// included; an Update called from one of them does nothing. A record that ends while tween code is
+// running is released only once that code has returned, so no function is destroyed while it runs,
+// and no slot is reused under a caller.
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "engine/animation/tween_record.h"
+#include "engine/animation/tween_slots.h"
 
 namespace engine {
 
@@ -94,19 +95,31 @@ class TweenSystem {
   bool Fire(std::uint32_t index, Callback which);
   template <class F>
   bool Guard(std::uint32_t index, F& f) {
-    return GuardCall(index, [](void* c) { (*static_cast<F*>(c))(); }, &f);
+    return GuardCall(
+        index, [](void* c) { (*static_cast<F*>(c))(); }, &f);
   }
   bool GuardCall(std::uint32_t index, void (*call)(void*), void* context);
-  bool OwnerAlive(const Record& r) const;
-  bool Stale(std::uint32_t index, Mark mark) const;
-  bool IsLive(std::uint32_t index, std::uint32_t generation) const;
+  bool OwnerAlive(const Record& r) const {
+    return detail::Resolve(r.ownerHandle) == r.owner &&
+           (!r.subject || detail::Resolve(r.subjectHandle) == r.subject);
+  }
+  // Ended, or advanced or restarted again since `mark` was taken.
+  bool Stale(std::uint32_t index, Mark mark) const {
+    const Record& r = pool_[index];
+    return r.generation != mark.generation || r.state != detail::TweenState::Live ||
+           r.stamp != mark.stamp;
+  }
+  bool IsLive(std::uint32_t index, std::uint32_t generation) const {
+    return generation != 0 && index < pool_.Size() && pool_[index].generation == generation &&
+           pool_[index].state == detail::TweenState::Live;
+  }
   void Drop(std::uint32_t index, Ending ending);
   void Release(std::uint32_t index);
   void Flush();
   void Compact();
 
   const Clock& clock_;
-  std::deque<Record> pool_;  // a deque: records stay put while callbacks make more
+  detail::TweenSlots pool_;
   std::vector<std::uint32_t> free_, graveyard_, lingering_;
   std::vector<Running> running_;  // top-level tweens, in the order they were made
   std::size_t live_ = 0;

@@ -15,7 +15,9 @@ using detail::TweenKind;
 using detail::TweenTarget;
 using detail::ValueType;
 
-bool IsRotation(TweenTarget t) { return t == TweenTarget::Rotation || t == TweenTarget::LocalRotation; }
+bool IsRotation(TweenTarget t) {
+  return t == TweenTarget::Rotation || t == TweenTarget::LocalRotation;
+}
 
 // Each angle's difference brought into [-180, 180], so an absolute turn takes the shorter way.
 glm::vec3 ShorterTurn(const glm::vec3& from, const glm::vec3& to) {
@@ -42,11 +44,13 @@ glm::vec3 PathOffset(const std::vector<glm::vec3>& path, float eased) {
 glm::vec4 Evaluate(const detail::TweenRecord& r, std::int64_t loop, float eased) {
   if (r.kind == TweenKind::Path) {
     const glm::vec3 offset = PathOffset(r.path, eased);
-    if (IsRotation(r.target)) return detail::PackQuat(detail::UnpackQuat(r.from) * QuatFromEuler(offset));
+    if (IsRotation(r.target))
+      return detail::PackQuat(detail::UnpackQuat(r.from) * QuatFromEuler(offset));
     return r.from + glm::vec4(offset, 0.f);
   }
   const std::int64_t k = r.loopType == LoopType::Incremental ? loop : 0;
-  if (r.type == ValueType::Euler) return detail::PackQuat(QuatFromEuler(glm::vec3(Mix(r.from, r.to, k, eased))));
+  if (r.type == ValueType::Euler)
+    return detail::PackQuat(QuatFromEuler(glm::vec3(Mix(r.from, r.to, k, eased))));
   if (r.type != ValueType::Quat) return Mix(r.from, r.to, k, eased);
   glm::quat a = detail::UnpackQuat(r.from), b = detail::UnpackQuat(r.to);
   if (k > 0) {  // each loop turns on by the same turn
@@ -73,11 +77,21 @@ bool TweenSystem::Read(std::uint32_t index, glm::vec4& out) {
   }
   const Transform& t = static_cast<SceneObject*>(r.subject)->GetTransform();
   switch (r.target) {
-    case TweenTarget::Position: out = glm::vec4(t.Position(), 0.f); break;
-    case TweenTarget::LocalPosition: out = glm::vec4(t.LocalPosition(), 0.f); break;
-    case TweenTarget::Rotation: out = detail::PackQuat(t.Rotation()); break;
-    case TweenTarget::LocalRotation: out = detail::PackQuat(t.LocalRotation()); break;
-    default: out = glm::vec4(t.LocalScale(), 0.f); break;
+    case TweenTarget::Position:
+      out = glm::vec4(t.Position(), 0.f);
+      break;
+    case TweenTarget::LocalPosition:
+      out = glm::vec4(t.LocalPosition(), 0.f);
+      break;
+    case TweenTarget::Rotation:
+      out = detail::PackQuat(t.Rotation());
+      break;
+    case TweenTarget::LocalRotation:
+      out = detail::PackQuat(t.LocalRotation());
+      break;
+    default:
+      out = glm::vec4(t.LocalScale(), 0.f);
+      break;
   }
   return true;
 }
@@ -94,11 +108,21 @@ bool TweenSystem::Write(std::uint32_t index, const glm::vec4& v) {
   }
   Transform& t = static_cast<SceneObject*>(r.subject)->GetTransform();
   switch (r.target) {
-    case TweenTarget::Position: t.SetPosition(glm::vec3(v)); break;
-    case TweenTarget::LocalPosition: t.SetLocalPosition(glm::vec3(v)); break;
-    case TweenTarget::Rotation: t.SetRotation(detail::UnpackQuat(v)); break;
-    case TweenTarget::LocalRotation: t.SetLocalRotation(detail::UnpackQuat(v)); break;
-    default: t.SetLocalScale(glm::vec3(v)); break;
+    case TweenTarget::Position:
+      t.SetPosition(glm::vec3(v));
+      break;
+    case TweenTarget::LocalPosition:
+      t.SetLocalPosition(glm::vec3(v));
+      break;
+    case TweenTarget::Rotation:
+      t.SetRotation(detail::UnpackQuat(v));
+      break;
+    case TweenTarget::LocalRotation:
+      t.SetLocalRotation(detail::UnpackQuat(v));
+      break;
+    default:
+      t.SetLocalScale(glm::vec3(v));
+      break;
   }
   return true;
 }
@@ -144,8 +168,9 @@ void TweenSystem::ApplyFrom(TweenHandle h, bool relative) {
     r->from = glm::vec4(start, 0.f);
     r->to = glm::vec4(relative ? a : ShorterTurn(start, a), 0.f);
   } else if (r->type == ValueType::Quat) {
-    r->from = relative ? detail::PackQuat(detail::UnpackQuat(current) * detail::UnpackQuat(r->endInput))
-                       : r->endInput;
+    r->from = relative
+                  ? detail::PackQuat(detail::UnpackQuat(current) * detail::UnpackQuat(r->endInput))
+                  : r->endInput;
     r->to = current;
   } else {
     r->from = relative ? current + r->endInput : r->endInput;

@@ -10,8 +10,12 @@
 
 namespace engine::detail {
 
-inline glm::vec4 PackQuat(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat UnpackQuat(const glm::vec4& v) { return {v.w, v.x, v.y, v.z}; }
+inline glm::vec4 PackQuat(const glm::quat& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat UnpackQuat(const glm::vec4& v) {
+  return {v.w, v.x, v.y, v.z};
+}
 
 template <class T>
 struct TweenValueTraits;  // undefined: the type cannot be tweened

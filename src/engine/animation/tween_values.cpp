@@ -5,8 +5,8 @@
 
 namespace engine {
 
-TweenHandle detail::MakeValueTween(Object& owner, ValueType type, ValueGetter get,
-                                   ValueSetter set, const glm::vec4& end, float seconds) {
+TweenHandle detail::MakeValueTween(Object& owner, ValueType type, ValueGetter get, ValueSetter set,
+                                   const glm::vec4& end, float seconds) {
   TweenSystem& tweens = Engine::Get().Tweens();
   const TweenHandle h = tweens.Create(owner, TweenKind::Value, seconds);
   TweenRecord& r = *tweens.Find(h);

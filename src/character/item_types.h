@@ -1,0 +1,21 @@
+#pragma once
+// The kinds of things to wear, the genders of the rigs, and how a thing is unlocked.
+
+#include <string_view>
+
+enum class ItemType : int {
+  Glasses = 0, Wing = 1, Scarf = 2, Necklace = 3, Band = 4, Bow = 5, Headphone = 6, Earing = 7,
+  Bracelet = 8, Wallet = 9, Purse = 10, Crossbody = 11, Shoulderbag = 12, Backpack = 13,
+  Shirt = 14, Dress = 15, Pant = 16, Skirt = 17, Hair = 18, Hat = 19, Emotion = 20, Shoes = 21,
+  Handhold = 22, Belt = 23, Bigbow = 24, FullOutfit = 25, Beard = 26, Skin = 27,
+};
+inline constexpr int kItemTypeCount = 28;
+
+// The value name of a kind ("Hair"), used in item names and address keys.
+std::string_view ItemTypeName(ItemType type);
+
+enum class GenderType : int { None = 0, Male = 1, Female = 2, WeirdFemale = 3 };
+
+enum class UnlockBy : int {
+  Free = 0, Gold = 1, Ads = 2, Event = 3, DailyReward = 4, OnlineReward = 5, LuckyBox = 6,
+};

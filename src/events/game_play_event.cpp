@@ -1,0 +1,37 @@
+#include "events/game_play_event.h"
+
+#include "engine/events/event_bus.h"
+
+namespace {
+void Raise(GamePlayEventType type) {
+  GamePlayEvent& e = GamePlayEvent::Shared();
+  e.EventType = type;
+  engine::Bus::Raise(GamePlayEvent(e));
+}
+}  // namespace
+
+GamePlayEvent& GamePlayEvent::Shared() {
+  static GamePlayEvent shared;
+  return shared;
+}
+
+void GamePlayEvent::ShowTime() { Raise(GamePlayEventType::ShowTime); }
+void GamePlayEvent::RandomTheme(std::string name) {
+  Shared().themeName = std::move(name);
+  Raise(GamePlayEventType::RandomTheme);
+}
+void GamePlayEvent::UpdateResourceUI() { Raise(GamePlayEventType::UpdateResourceUI); }
+void GamePlayEvent::OutlineActive(bool active) {
+  Shared().outlineActive = active;
+  Raise(GamePlayEventType::OutlineActive);
+}
+void GamePlayEvent::ShowStylistPopup() { Raise(GamePlayEventType::ShowStylistPopup); }
+void GamePlayEvent::WatchAdsGetGold() { Raise(GamePlayEventType::WatchAdsGetGold); }
+void GamePlayEvent::ConvertItemToGold() { Raise(GamePlayEventType::ConvertItemToGold); }
+void GamePlayEvent::SwicthPose(int pose, int idle, engine::Ref<engine::Object> animator) {
+  GamePlayEvent& e = Shared();
+  e.poseIndex = pose;
+  e.idleClipIndex = idle;
+  e.animator = animator;
+  Raise(GamePlayEventType::SwitchPose);
+}
