@@ -1,19 +1,12 @@
 #include "events/body_ui_event.h"
 
-#include "engine/events/event_bus.h"
+#include "events/shared_record.h"
 
 namespace {
-void Raise(BodyUIEventType type) {
-  BodyUIEvent& e = BodyUIEvent::Shared();
-  e.EventType = type;
-  engine::Bus::Raise(BodyUIEvent(e));
-}
+void Raise(BodyUIEventType kind) { RaiseShared<BodyUIEvent>(kind); }
 }  // namespace
 
-BodyUIEvent& BodyUIEvent::Shared() {
-  static BodyUIEvent shared;
-  return shared;
-}
+BodyUIEvent& BodyUIEvent::Shared() { return SharedInstance<BodyUIEvent>(); }
 
 void BodyUIEvent::OnEquipPresent(const ModifyPathInfo& preset) {
   Shared().modifyPathInfo = preset;

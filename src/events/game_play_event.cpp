@@ -1,19 +1,12 @@
 #include "events/game_play_event.h"
 
-#include "engine/events/event_bus.h"
+#include "events/shared_record.h"
 
 namespace {
-void Raise(GamePlayEventType type) {
-  GamePlayEvent& e = GamePlayEvent::Shared();
-  e.EventType = type;
-  engine::Bus::Raise(GamePlayEvent(e));
-}
+void Raise(GamePlayEventType kind) { RaiseShared<GamePlayEvent>(kind); }
 }  // namespace
 
-GamePlayEvent& GamePlayEvent::Shared() {
-  static GamePlayEvent shared;
-  return shared;
-}
+GamePlayEvent& GamePlayEvent::Shared() { return SharedInstance<GamePlayEvent>(); }
 
 void GamePlayEvent::ShowTime() { Raise(GamePlayEventType::ShowTime); }
 void GamePlayEvent::RandomTheme(std::string name) {

@@ -1,19 +1,12 @@
 #include "events/item_event.h"
 
-#include "engine/events/event_bus.h"
+#include "events/shared_record.h"
 
 namespace {
-void Raise(ItemEventType type) {
-  ItemEvent& e = ItemEvent::Shared();
-  e.EventType = type;
-  engine::Bus::Raise(ItemEvent(e));
-}
+void Raise(ItemEventType kind) { RaiseShared<ItemEvent>(kind); }
 }  // namespace
 
-ItemEvent& ItemEvent::Shared() {
-  static ItemEvent shared;
-  return shared;
-}
+ItemEvent& ItemEvent::Shared() { return SharedInstance<ItemEvent>(); }
 
 void ItemEvent::EquipItem(std::shared_ptr<const engine::Sprite> icon, ItemType type, std::string id,
                           bool playerAct, glm::vec4 color, int colorIndex) {

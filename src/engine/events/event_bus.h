@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/object.h"
+#include "engine/events/owned_callbacks.h"
 
 namespace engine {
 
@@ -28,8 +28,7 @@ class Bus {
  public:
   template <class E>
   static void Listen(const Object* owner, std::function<void(const E&)> fn) {
-    Channel<E>& ch = Get<E>();
-    ch.entries.push_back({owner ? owner->GetHandle() : Handle{}, owner != nullptr, std::move(fn)});
+    Get<E>().Add(owner, std::move(fn));
   }
   template <class E, class C>
   static void Listen(C* owner) {
@@ -37,77 +36,42 @@ class Bus {
   }
   template <class E>
   static void Unlisten(const Object* owner) {
-    Channel<E>& ch = Get<E>();
-    for (auto& e : ch.entries)
-      if (e.hasOwner && e.owner == owner->GetHandle()) ch.Drop(e);
-    ch.Compact();
+    Get<E>().DropIf([&](auto& e) { return e.hasOwner && e.owner == owner->GetHandle(); });
   }
   template <class E>
   static std::size_t ListenerCount() {
-    std::size_t n = 0;
-    for (auto& e : Get<E>().entries) n += Channel<E>::Live(e);
-    return n;
+    return Get<E>().Count();
   }
 
   template <class E>
   static void Raise(const E& record) {
-    Channel<E>& ch = Get<E>();
-    ++ch.depth;
+    auto& ch = Get<E>();
+    ch.BeginRaise();
     for (std::size_t i = ch.entries.size(); i-- > 0;) {
       auto& entry = ch.entries[i];
-      if (!Channel<E>::Live(entry)) {
+      if (!ch.Live(entry)) {
         ch.Drop(entry);
         continue;
       }
       auto fn = entry.fn;  // the entry may be removed, or the list grow, while it runs
-      const Handle owner = entry.owner;
       try {
         fn(record);
       } catch (const std::exception& e) {
-        const Object* o = detail::Resolve(owner);
-        log::UncaughtError((o ? o->DebugPath() : std::string("bus")) + " OnBusEvent", e.what());
+        log::UncaughtError(ch.OwnerPath(ch.entries[i], "bus") + " OnBusEvent", e.what());
       }
     }
-    --ch.depth;
-    ch.Compact();
+    ch.EndRaise();
   }
 
  private:
   template <class E>
-  struct Channel {
-    struct Entry {
-      Handle owner;
-      bool hasOwner;
-      std::function<void(const E&)> fn;
-    };
-    std::vector<Entry> entries;
-    int depth = 0;
-    bool dirty = false;
-
-    static bool Live(const Entry& e) {
-      return e.fn && (!e.hasOwner || detail::Resolve(e.owner) != nullptr);
-    }
-    void Drop(Entry& e) {
-      if (!e.fn) return;
-      e.fn = nullptr;
-      dirty = true;
-    }
-    void Compact() {
-      if (depth > 0 || !dirty) return;
-      std::erase_if(entries, [](const Entry& e) { return !e.fn; });
-      dirty = false;
-    }
-  };
+  using Channel = detail::OwnedCallbacks<std::function<void(const E&)>>;
 
   template <class E>
   static Channel<E>& Get() {
     static Channel<E>* channel = [] {
       auto* ch = new Channel<E>();
-      detail::RegisterBusChannel([] {
-        Channel<E>& c = Get<E>();
-        for (auto& e : c.entries) c.Drop(e);
-        c.Compact();
-      });
+      detail::RegisterBusChannel([] { Get<E>().DropIf([](auto&) { return true; }); });
       return ch;
     }();
     return *channel;

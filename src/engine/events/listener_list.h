@@ -9,10 +9,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/object.h"
+#include "engine/events/owned_callbacks.h"
 
 namespace engine {
 
@@ -27,78 +26,39 @@ class Listeners {
   using Fn = std::function<void(Args...)>;
 
   ListenerId Add(Fn fn) { return Add(nullptr, std::move(fn)); }
-  ListenerId Add(const Object* owner, Fn fn) {
-    entries_.push_back({owner ? owner->GetHandle() : Handle{}, owner != nullptr, std::move(fn), ++nextId_});
-    return {nextId_};
-  }
+  ListenerId Add(const Object* owner, Fn fn) { return {list_.Add(owner, std::move(fn))}; }
   void Remove(ListenerId id) {
-    for (auto& e : entries_)
-      if (e.id == id.value) Drop(e);
-    Compact();
+    list_.DropIf([&](auto& e) { return e.id == id.value; });
   }
   void RemoveAll(const Object* owner) {
-    for (auto& e : entries_)
-      if (e.hasOwner && e.owner == owner->GetHandle()) Drop(e);
-    Compact();
+    list_.DropIf([&](auto& e) { return e.hasOwner && e.owner == owner->GetHandle(); });
   }
   void Clear() {
-    for (auto& e : entries_) Drop(e);
-    Compact();
+    list_.DropIf([](auto&) { return true; });
   }
-  std::size_t Count() const {
-    std::size_t n = 0;
-    for (auto& e : entries_) n += Live(e);
-    return n;
-  }
+  std::size_t Count() const { return list_.Count(); }
 
   void Raise(Args... args) {
-    ++depth_;
-    const std::size_t n = entries_.size();
+    list_.BeginRaise();
+    const std::size_t n = list_.entries.size();
     for (std::size_t i = 0; i < n; ++i) {
-      if (!Live(entries_[i])) {
-        Drop(entries_[i]);
+      auto& entry = list_.entries[i];
+      if (!list_.Live(entry)) {
+        list_.Drop(entry);
         continue;
       }
-      Fn fn = entries_[i].fn;  // the entry may be removed, or the list grow, while it runs
+      Fn fn = entry.fn;  // the entry may be removed, or the list grow, while it runs
       try {
         fn(args...);
       } catch (const std::exception& e) {
-        log::UncaughtError(OwnerPath(entries_[i]), e.what());
+        log::UncaughtError(list_.OwnerPath(list_.entries[i], "listener") + " listener", e.what());
       }
     }
-    --depth_;
-    Compact();
+    list_.EndRaise();
   }
 
  private:
-  struct Entry {
-    Handle owner;
-    bool hasOwner;
-    Fn fn;
-    std::uint64_t id;
-  };
-  static bool Live(const Entry& e) {
-    return e.fn && (!e.hasOwner || detail::Resolve(e.owner) != nullptr);
-  }
-  void Drop(Entry& e) {
-    if (!e.fn) return;
-    e.fn = nullptr;
-    dirty_ = true;
-  }
-  void Compact() {
-    if (depth_ > 0 || !dirty_) return;
-    std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
-    dirty_ = false;
-  }
-  static std::string OwnerPath(const Entry& e) {
-    const Object* o = e.hasOwner ? detail::Resolve(e.owner) : nullptr;
-    return (o ? o->DebugPath() : std::string("listener")) + " listener";
-  }
-
-  std::vector<Entry> entries_;
-  std::uint64_t nextId_ = 0;
-  int depth_ = 0;
-  bool dirty_ = false;
+  detail::OwnedCallbacks<Fn> list_;
 };
 
 }  // namespace engine

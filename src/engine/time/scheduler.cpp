@@ -36,9 +36,6 @@ void SuspendOn(Routine::Handle current, WaitKind kind, double seconds,
 
 // ---- routines
 
-namespace {
-std::string OwnerPath(const Object* owner) { return owner ? owner->DebugPath() : "engine"; }
-}  // namespace
 
 Scheduler::~Scheduler() { Clear(); }
 
@@ -112,9 +109,9 @@ void Scheduler::Finish(std::uint32_t index) {
     try {
       std::rethrow_exception(error);
     } catch (const std::exception& e) {
-      log::UncaughtError(OwnerPath(owner) + " routine", e.what());
+      log::UncaughtError(detail::OwnerPath(owner) + " routine", e.what());
     } catch (...) {
-      log::UncaughtError(OwnerPath(owner) + " routine", "unknown exception");
+      log::UncaughtError(detail::OwnerPath(owner) + " routine", "unknown exception");
     }
   }
 }
@@ -172,7 +169,7 @@ void Scheduler::ResumeRoutines() {
     try {
       ready = Ready(t);
     } catch (const std::exception& e) {
-      log::UncaughtError(OwnerPath(t.owner) + " routine condition", e.what());
+      log::UncaughtError(detail::OwnerPath(t.owner) + " routine condition", e.what());
       Finish(i);
       continue;
     }

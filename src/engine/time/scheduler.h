@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <deque>
 #include <vector>
 
@@ -13,6 +14,11 @@
 namespace engine {
 
 class Clock;
+
+namespace detail {
+// Where an error in work owned by `owner` is reported from.
+inline std::string OwnerPath(const Object* owner) { return owner ? owner->DebugPath() : "engine"; }
+}  // namespace detail
 
 struct RoutineId {
   std::uint32_t index = 0, generation = 0;

@@ -4,9 +4,6 @@
 #include "engine/time/scheduler.h"
 
 namespace engine {
-namespace {
-std::string OwnerPath(const Object* owner) { return owner ? owner->DebugPath() : "engine"; }
-}  // namespace
 
 TimerId Scheduler::Invoke(Object* owner, std::function<void()> action, double delay,
                           double interval) {
@@ -69,7 +66,7 @@ void Scheduler::RunTimers() {
     try {
       action();
     } catch (const std::exception& e) {
-      log::UncaughtError(OwnerPath(owner) + " timed call", e.what());
+      log::UncaughtError(detail::OwnerPath(owner) + " timed call", e.what());
     }
     if (repeating && IsPending(id)) timers_[i].action = std::move(action);
   }
