@@ -45,7 +45,7 @@ struct Note {
 struct Score {
   double tempo = 120;  // quarter notes a minute
   int beatsPerBar = 4;
-  double swing = 0;  // 0..0.5: how late the off-beat eighth falls
+  double swing = 0;  // 0..0.3: how much later than halfway the off-beat eighth falls, in beats
   bool loop = false;
   bool music = false;
   double peak = 0.9;  // the rendered peak, full scale = 1

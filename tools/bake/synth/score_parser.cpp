@@ -2,7 +2,7 @@
 //
 //   tempo 116            quarter notes a minute (default 120)
 //   meter 4              beats in a bar (default 4); bar lines are checked against it
-//   swing 0.12           0..0.5: how late each beat's second eighth falls
+//   swing 0.12           0..0.3: how much later than halfway each off-beat eighth falls
 //   loop on              the sound loops: it lasts exactly the song, tails wrap to its start
 //   kind music           music or sound (default): how the game files it
 //   peak 0.85            the peak after rendering, at most 0.98 (default 0.9)
@@ -88,7 +88,7 @@ class Parser {
     const Word word = line.NextWord();
     if (word.text == "tempo") score_.tempo = line.Number(20, 400);
     else if (word.text == "meter") score_.beatsPerBar = static_cast<int>(line.Number(1, 16));
-    else if (word.text == "swing") score_.swing = line.Number(0, 0.5);
+    else if (word.text == "swing") score_.swing = line.Number(0, 0.3);
     else if (word.text == "loop") score_.loop = line.Switch();
     else if (word.text == "kind") score_.music = line.Choice({"sound", "music"}) == 1;
     else if (word.text == "peak") score_.peak = line.Number(0.01, 0.98);
