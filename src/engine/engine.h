@@ -72,6 +72,8 @@ class Engine {
   // One frame of `realSeconds`.
   void Step(double realSeconds);
   bool drawing = true;
+  // The pace the application keeps, in frames a second.
+  int targetFrameRate = 61;
 
   // Application lifecycle, reported to every component that has the hook.
   void SetPaused(bool paused);

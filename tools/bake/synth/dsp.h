@@ -77,7 +77,8 @@ class Oscillator {
       case Wave::Triangle: out = p < 0.25 ? 4 * p : p < 0.75 ? 2 - 4 * p : 4 * p - 4; break;
       case Wave::Saw: out = 2 * p - 1 - Blep(p, step); break;
       case Wave::Square: {
-        out = p < width_ ? 1 : -1;
+        // A pulse's mean is 2 * width - 1; taken away, so that a narrow pulse holds no offset.
+        out = (p < width_ ? 1 : -1) - (2 * width_ - 1);
         out += Blep(p, step) - Blep(std::fmod(p + 1 - width_, 1.0), step);
         break;
       }

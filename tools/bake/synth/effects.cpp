@@ -29,11 +29,14 @@ double EchoTailSeconds(double seconds, double feedback) {
 namespace {
 
 // Parallel damped combs into series all-passes, per side; the right side's lines are longer.
+constexpr std::array<int, 8> kCombs = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+constexpr std::array<int, 4> kPasses = {556, 441, 341, 225};
+constexpr int kSpread = 23;  // the right side's lines are this much longer
+double Feedback(double size) { return 0.7 + 0.28 * size; }
+
 class Side {
  public:
-  Side(int spread, double size) : feedback_(0.7 + 0.28 * size) {
-    static constexpr std::array<int, 8> kCombs = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
-    static constexpr std::array<int, 4> kPasses = {556, 441, 341, 225};
+  Side(int spread, double size) : feedback_(Feedback(size)) {
     for (std::size_t i = 0; i < 8; ++i) combs_[i].line.assign(static_cast<std::size_t>(kCombs[i] + spread), 0);
     for (std::size_t i = 0; i < 4; ++i) passes_[i].line.assign(static_cast<std::size_t>(kPasses[i] + spread), 0);
   }
@@ -70,9 +73,16 @@ class Side {
 
 }  // namespace
 
+double RoomTailSeconds(double size) {
+  const double passes = std::log(1e-4) / std::log(Feedback(size));
+  int passDelay = 0;
+  for (int d : kPasses) passDelay += d + kSpread;
+  return (passes * (kCombs.back() + kSpread) + passDelay) / kRate;
+}
+
 void Room(const Channels& send, double size, Channels& out) {
   constexpr float kIn = 0.015f, kWet = 3.0f;
-  Side left(0, size), right(23, size);
+  Side left(0, size), right(kSpread, size);
   for (std::size_t n = 0; n < send.Frames() && n < out.Frames(); ++n) {
     const float mono = (send.left[n] + send.right[n]) * kIn;
     out.left[n] += kWet * left.Process(mono);

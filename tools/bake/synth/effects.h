@@ -21,6 +21,7 @@ double EchoTailSeconds(double seconds, double feedback);
 
 // Adds the room's answer to `send` into `out`. `size` is 0..1.
 void Room(const Channels& send, double size, Channels& out);
-constexpr double kRoomTailSeconds = 3.0;
+// How long the room of `size` rings on after its input stops (to -80 dB).
+double RoomTailSeconds(double size);
 
 }  // namespace synth

@@ -9,7 +9,7 @@
 namespace synth {
 namespace {
 
-constexpr double kSilence = 1e-4;  // -80 dB of the peak
+constexpr double kSilence = 1e-3;  // -60 dB of the peak
 constexpr double kEndFade = 0.010;
 
 std::size_t FramesOf(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kRate)); }
@@ -21,7 +21,7 @@ double TailOf(const Score& score) {
     tail = std::max(tail, TailSeconds(i) + EchoTailSeconds(i.echoSeconds, i.echoFeedback));
     room = room || i.reverb > 0;
   }
-  return tail + (room ? kRoomTailSeconds : 0);
+  return tail + (room ? RoomTailSeconds(score.room) : 0);
 }
 
 void AddNote(const Score& score, const Note& note, std::size_t index, std::size_t offset, Channels& track) {

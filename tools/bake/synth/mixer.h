@@ -5,7 +5,7 @@
 // A looping score lasts exactly its song: whatever rings past the end (releases, echoes, the
 // room) is added back from its start, so playing it over and over sounds like an endless
 // performance with no seam. A score that does not loop lasts until its last sound has died
-// away (below -80 dB of the peak), then fades over 10 ms. Either way the result is scaled so
+// away (below -60 dB of the peak), then fades over 10 ms. Either way the result is scaled so
 // that its peak is exactly the score's peak (at most 0.98 of full scale): nothing clips.
 
 #include <cstdint>

@@ -10,8 +10,17 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 }  // namespace
 
+namespace {
+// A comment starts at a '#' that begins a word, so that a sharp (F#4) is not one.
+std::string_view WithoutComment(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || IsBlank(line[i - 1]))) return line.substr(0, i);
+  return line;
+}
+}  // namespace
+
 Line::Line(std::string_view whole, int lineNumber, std::string_view file)
-    : text(whole.substr(0, std::min(whole.find('#'), whole.size()))), number(lineNumber), file_(file) {}
+    : text(WithoutComment(whole)), number(lineNumber), file_(file) {}
 
 bool Line::AtEnd() {
   while (pos < text.size() && IsBlank(text[pos])) ++pos;

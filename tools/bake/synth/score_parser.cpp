@@ -1,4 +1,5 @@
-// The score format. A score is plain text, one statement a line; '#' starts a comment.
+// The score format. A score is plain text, one statement a line; a word starting with '#'
+// starts a comment that runs to the end of the line.
 //
 //   tempo 116            quarter notes a minute (default 120)
 //   meter 4              beats in a bar (default 4); bar lines are checked against it
@@ -37,7 +38,8 @@
 //   @Am7/1  @F^1/2       a chord by name, rooted at the chord octave; ^N: Nth inversion.
 //                        Names: maj m 7 maj7 m7 6 m6 9 maj9 m9 add9 sus2 sus4 dim aug
 //   o3                   chord octave (default 4);  v0.6  velocity (default 0.8)
-//   |                    a bar line: must fall on a bar;  *N  plays the line so far N times
+//   |                    a bar line: must fall on a bar
+//   *N                   plays what came since the last bar line (or *N) N times in all
 // Drum lines: one character a grid step: x hit, X accent, o soft, . or - nothing; | and *N too.
 #include "synth/score_parser.h"
 
@@ -73,7 +75,7 @@ class Parser {
       if (!line.AtEnd()) Statement(line);
       start = end + 1;
     }
-    if (inInstrument_ || inPart_) Fail(number, 1, "the last block has no 'end'");
+    if (inInstrument_ || inPart_) Fail(blockLine_, 1, "this block has no 'end'");
     return Layout(number);
   }
 
@@ -116,6 +118,7 @@ class Parser {
     instrument.name = name.text;
     score_.instruments.push_back(instrument);
     inInstrument_ = true;
+    blockLine_ = name.line;
   }
 
   void InstrumentStatement(Line& line) {
@@ -176,6 +179,7 @@ class Parser {
     lines_.clear();
     grid_ = 16;
     inPart_ = true;
+    blockLine_ = name.line;
   }
 
   void PartStatement(Line& line) {
@@ -235,6 +239,7 @@ class Parser {
   std::map<std::string, LineState> lines_;
   PartDef* current_ = nullptr;
   int grid_ = 16;
+  int blockLine_ = 0;  // where the open block began
   bool inInstrument_ = false, inPart_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "synth/score_syntax.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -88,8 +89,9 @@ std::vector<double> ChordPitches(Line& line, int octave) {
     const int inversion = ReadInteger(line, "an inversion number after '^'");
     if (inversion < 0 || inversion >= static_cast<int>(pitches.size()))
       line.FailAt(line.pos - 1, "the inversion is larger than the chord");
-    for (int i = 0; i < inversion; ++i) pitches[i] += 12;
+    for (int i = 0; i < inversion; ++i) pitches[static_cast<std::size_t>(i)] += 12;
   }
+  std::sort(pitches.begin(), pitches.end());
   return pitches;
 }
 
@@ -141,6 +143,8 @@ std::vector<Note> ReadNoteLine(Line& line, LineState& state, const Context& cont
     if (c == '|') {
       CheckBar(line, state, context);
       ++line.pos;
+      segment = notes.size();
+      segmentStart = state.cursor;
     } else if (c == '*') {
       Repeat(line, state, notes, segment, segmentStart);
     } else if (c == 'r') {
@@ -194,6 +198,8 @@ std::vector<Note> ReadDrumLine(Line& line, LineState& state, const Context& cont
     if (c == '|') {
       CheckBar(line, state, context);
       ++line.pos;
+      segment = notes.size();
+      segmentStart = state.cursor;
     } else if (c == '*') {
       Repeat(line, state, notes, segment, segmentStart);
     } else if (c == 'x' || c == 'X' || c == 'o' || c == '.' || c == '-') {

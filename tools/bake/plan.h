@@ -1,0 +1,37 @@
+#pragma once
+// What the bake does with each file under the content folder. Paths here are relative to the
+// content (or output) folder, with '/' between segments.
+//
+//   tables/**.json  -> the same path, checked as JSON          type "table"
+//   art/**.svg      -> art/**.png, drawn at its size           type "sprite"
+//                      (X.sprite.json beside X.svg may set {"width", "height"} in pixels)
+//   sound/**.score  -> sound/**.wav, rendered                  type "sound" or "music"
+//   anything else   -> copied as it is                         type "sound" for .wav, else "file"
+// Skipped: names starting with '.', and addresses.json at the top (the bake writes it).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bake {
+
+enum class StepKind { Sound, Sprite, Table, Copy };  // roughly slowest first
+
+struct Step {
+  StepKind kind = StepKind::Copy;
+  std::string input;    // the source file
+  std::string sidecar;  // a sprite's size file, when there is one
+  std::string output;   // the baked file
+  std::string key;      // the input without its extension
+  std::string type;     // the catalogue type (a sound may become music when baked)
+};
+
+// Every step for the content folder, slowest kinds first, then by path. Problems (a name the
+// game could not load, two inputs for one key, a size file without its SVG) go to `errors`,
+// each naming the file; their steps are left out.
+std::vector<Step> PlanSteps(const std::filesystem::path& content, std::vector<std::string>& errors);
+
+// The catalogue labels of a key: its first folder, and "music" for music.
+std::vector<std::string> LabelsOf(const std::string& key, const std::string& type);
+
+}  // namespace bake
