@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "foundation/settings/game_settings.h"
+#include "platform/audio_device.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main() {
     options.contentRoot = ContentRoot();
     engine::Engine engine(options);
     engine::log::OpenFile(engine.Data().Root().string());
+    platform::StartAudio();
     if (!Kestal::Core::GameSettings::Instance()) {
       std::fprintf(stderr, "strut: the game's content is missing from %s\n", ContentRoot().c_str());
       return 1;

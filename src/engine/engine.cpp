@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/tween_system.h"
+#include "engine/audio/wav_clip.h"
 #include "engine/core/log.h"
 #include "engine/events/event_bus.h"
 #include "engine/storage/storage_log.h"
@@ -26,6 +27,7 @@ Engine::Engine(EngineOptions options)
   Random::Shared().Seed(options.seed);
   if (options.now) calendar_.Simulate(*options.now, 0);
   world_.onFreed = [this](const Object* o) { tweens_->KillAll(o); };
+  RegisterAudioLoaders(*assets_);
   if (options.contentRoot) assets_->SetRoot(*options.contentRoot);
   storage::SetStorageLogHook([](std::string_view line) { log::Warn("{}", line); });
 }
