@@ -30,7 +30,8 @@ int main() {
       last = now;
       std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / engine.targetFrameRate));
     }
-    return 0;
+    engine.Quit();
+    return engine.ExitCode();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "strut: %s\n", e.what());
     return 1;

@@ -97,7 +97,8 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::SetFocus(bool focused) { world_.Broadcast(kListFocus, focused); }
 
-void Engine::Quit() {
+void Engine::Quit(int exitCode) {
+  if (exitCode != 0) exitCode_ = exitCode;
   if (quit_) return;
   quit_ = true;
   world_.Broadcast(kListQuit, true);

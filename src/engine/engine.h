@@ -79,8 +79,9 @@ class Engine {
   void SetPaused(bool paused);
   bool Paused() const { return paused_; }
   void SetFocus(bool focused);
-  // Runs OnQuit everywhere once; the application then stops stepping.
-  void Quit();
+  // Runs OnQuit everywhere once; the application then stops stepping and exits with `exitCode`.
+  void Quit(int exitCode = 0);
+  int ExitCode() const { return exitCode_; }
   bool QuitRequested() const { return quit_; }
 
   struct SystemId {
@@ -110,6 +111,7 @@ class Engine {
   std::vector<System> systems_[static_cast<int>(Phase::Count)];
   std::uint64_t nextSystem_ = 0;
   bool paused_ = false, quit_ = false;
+  int exitCode_ = 0;
   Engine* previous_ = nullptr;
 };
 
