@@ -29,7 +29,9 @@ glm::vec2 LayoutGroup::ContentSize() const {
   const float n = static_cast<float>(kids.size());
   if (kind == Kind::Grid) {
     const auto* self = Owner().GetComponent<RectTransform>();
-    const int cols = GridColumns(self ? self->Size().x : 0, kids.size());
+    // Measuring comes before placing: a fixed width is known from the spec already.
+    const float width = !self ? 0 : self->anchorMin.x == self->anchorMax.x ? self->sizeDelta.x : self->Size().x;
+    const int cols = GridColumns(width, kids.size());
     const int rows = static_cast<int>((kids.size() + cols - 1) / cols);
     const int used = std::min<int>(cols, static_cast<int>(kids.size()));
     return pad + glm::vec2(used * cellSize.x + (used - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y);
@@ -59,7 +61,9 @@ void LayoutGroup::Arrange() {
   Children(kids);
   const UiRect r = self->Rect();
   const UiRect inner{{r.min.x + padding.left, r.min.y + padding.bottom}, {r.max.x - padding.right, r.max.y - padding.top}};
-  const glm::vec2 content = ContentSize() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+  glm::vec2 content = ContentSize() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+  const int crossAxis = kind == Kind::Horizontal ? 1 : 0;
+  if (kind != Kind::Grid && controlCrossSize) content[crossAxis] = inner.Size()[crossAxis];
   // The block's top left corner, aligned inside the inner rect.
   const glm::vec2 slack = glm::max(inner.Size() - content, glm::vec2(0));
   const glm::vec2 origin{inner.min.x + slack.x * alignment.x, inner.max.y - slack.y * (1 - alignment.y)};
@@ -77,7 +81,7 @@ void LayoutGroup::Arrange() {
       if (controlCrossSize) size[cross] = inner.Size()[cross];
       at[main] = pen[main];
       // Across the row or column, each child follows the alignment within the block.
-      const float room = std::max(content[cross], inner.Size()[cross] * controlCrossSize) - size[cross];
+      const float room = content[cross] - size[cross];
       at[cross] = room * (cross == 0 ? alignment.x : 1 - alignment.y);
       pen[main] += size[main] + spacing[main];
     }

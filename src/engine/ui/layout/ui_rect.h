@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include <glm/vec2.hpp>
 
 namespace engine {

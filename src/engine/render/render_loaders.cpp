@@ -1,0 +1,22 @@
+#include "engine/render/render_loaders.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/render/image_io.h"
+#include "engine/render/model.h"
+
+namespace engine {
+
+void RegisterRenderLoaders(AssetStore& store) {
+  const std::filesystem::path root = store.Root();
+  store.RegisterLoader<Model>([root](AssetSource& source) {
+    auto model = LoadGltf(source.bytes, source.file.empty() ? source.key : source.file, root);
+    if (!source.subObject.empty()) model->name = source.subObject;
+    return model;
+  });
+  store.RegisterLoader<Texture>([](AssetSource& source) {
+    Image image = DecodeImage(source.bytes, source.file.empty() ? source.key : source.file);
+    return std::make_shared<Texture>(std::move(image), source.key, Texture::Filter::Linear, true);
+  });
+}
+
+}  // namespace engine

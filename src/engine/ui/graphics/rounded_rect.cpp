@@ -1,0 +1,65 @@
+#include "engine/ui/graphics/rounded_rect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+namespace engine {
+
+void RoundedShape(UiMesh& mesh, const UiRect& rect, float radius, int cornerSteps, float feather, glm::vec2 uv,
+                  glm::vec4 color) {
+  if (rect.Empty() || color.a <= 0) return;
+  radius = std::clamp(radius, 0.f, std::min(rect.Width(), rect.Height()) * 0.5f);
+  const float half = feather * 0.5f;
+  const glm::vec2 centres[4] = {{rect.max.x - radius, rect.max.y - radius}, {rect.min.x + radius, rect.max.y - radius},
+                                {rect.min.x + radius, rect.min.y + radius}, {rect.max.x - radius, rect.min.y + radius}};
+  const glm::vec4 clear{color.r, color.g, color.b, 0};
+  const std::uint32_t centre = mesh.Vertex(rect.Centre(), uv, color);
+  std::uint32_t first = 0, firstOut = 0, previous = 0, previousOut = 0;
+  const int steps = std::max(1, cornerSteps);
+  for (int corner = 0, n = 0; corner < 4; ++corner)
+    for (int s = 0; s <= steps; ++s, ++n) {
+      const float a = (corner + static_cast<float>(s) / steps) * glm::half_pi<float>();
+      const glm::vec2 normal{std::cos(a), std::sin(a)};
+      const glm::vec2 edge = centres[corner] + normal * radius;
+      const std::uint32_t in = mesh.Vertex(edge - normal * half, uv, color);
+      const std::uint32_t out = mesh.Vertex(edge + normal * half, uv, clear);
+      if (n == 0) {
+        first = in, firstOut = out;
+      } else {
+        mesh.Triangle(centre, previous, in);
+        mesh.Triangle(previous, previousOut, out);
+        mesh.Triangle(previous, out, in);
+      }
+      previous = in, previousOut = out;
+    }
+  mesh.Triangle(centre, previous, first);
+  mesh.Triangle(previous, previousOut, firstOut);
+  mesh.Triangle(previous, firstOut, first);
+}
+
+void RoundedRect::Populate(UiMesh& mesh, const UiRect& rect, UiContext& context) {
+  mesh.SetTexture(context.white);
+  const float feather = 1.f / std::max(context.pixelsPerUnit, 1e-3f);
+  const glm::vec4 fade{1, 1, 1, DrawColor().a};
+  if (lipHeight > 0) {
+    const UiRect lip{{rect.min.x, rect.min.y - lipHeight}, {rect.max.x, rect.max.y - lipHeight}};
+    RoundedShape(mesh, lip, radius, cornerSteps, feather, context.whiteUv, lipColor * tint * fade);
+  }
+  UiRect face = rect;
+  if (rimWidth > 0) {
+    RoundedShape(mesh, rect, radius, cornerSteps, feather, context.whiteUv, rimColor * tint * fade);
+    face = {rect.min + rimWidth, rect.max - rimWidth};
+  }
+  RoundedShape(mesh, face, std::max(0.f, radius - rimWidth), cornerSteps, feather, context.whiteUv, DrawColor());
+}
+
+bool RoundedRect::Hit(glm::vec2 local, const UiRect& rect) const {
+  if (!rect.Contains(local)) return false;
+  const float r = std::clamp(radius, 0.f, std::min(rect.Width(), rect.Height()) * 0.5f);
+  const glm::vec2 inner = glm::clamp(local, rect.min + r, rect.max - r);
+  return glm::length(local - inner) <= r + 0.5f;
+}
+
+}  // namespace engine
