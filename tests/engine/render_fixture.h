@@ -1,5 +1,5 @@
 #pragma once
-// A fresh engine with a renderer on a headless OpenGL ES 3.0 context, and small helpers to build
+// A fresh engine with a renderer on a headless OpenGL ES 3.0 context, and small functions to build
 // a scene and read the picture back.
 
 #include <memory>

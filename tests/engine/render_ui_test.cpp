@@ -51,6 +51,7 @@ TEST_F(RenderUi, TwoBatchesAreTwoCallsAndClipsHold) {
   // Neighbouring batches of one texture and clip share a call.
   list.batches[1].texture = nullptr;
   list.batches[1].clip = list.batches[0].clip;
+  engine::Renderer::SubmitUi(list);  // after a picture, a new set
   Picture();
   EXPECT_EQ(R().LastStats().drawCalls, 1u);
 }
@@ -64,10 +65,13 @@ TEST_F(RenderUi, ScreenCanvasesDrawInSortOrderAfterTheScene) {
   AddRect(bottom, {0, 0}, {64, 64}, {255, 0, 0, 255});
   engine::Renderer::SubmitUi(top);  // handed over first, drawn last
   engine::Renderer::SubmitUi(bottom);
+  top.Clear();  // handed over as a copy
   Image image = Picture();
   EXPECT_EQ(At(image, 10, 32), glm::ivec4(255, 255, 0, 255));
   EXPECT_EQ(At(image, 50, 32), glm::ivec4(255, 0, 0, 255));
-  Frames(1);  // the frame's end drops what was handed over
+  image = Picture();
+  EXPECT_EQ(At(image, 10, 32), glm::ivec4(255, 255, 0, 255)) << "between frames a picture still shows the last lists";
+  Frames(1);  // a frame that hands over nothing draws no UI
   image = Picture();
   EXPECT_EQ(At(image, 50, 32), glm::ivec4(0, 0, 255, 255));
 }
@@ -85,6 +89,7 @@ TEST_F(RenderUi, WorldCanvasesTakeTheSceneDepth) {
   engine::Renderer::SubmitUi(sign);
   Image behind = Picture();
   place(-1);
+  engine::Renderer::SubmitUi(sign);
   Image before = Picture();
   EXPECT_EQ(At(behind, 32, 32), glm::ivec4(0, 0, 255, 255)) << "the wall hides the sign behind it";
   EXPECT_EQ(At(behind, 20, 32), glm::ivec4(255, 0, 0, 255)) << "beside the wall the sign shows";

@@ -48,8 +48,16 @@ TEST_F(UiTest, AScreenOfShapesAndTextIsAHandfulOfDraws) {
   std::vector<SceneObject*> coins;
   for (SceneObject* row : card.Children()) coins.push_back(row->Find("Coin"));
   for (SceneObject* coin : coins) coin->SetParent(&iconLayer);
+  sunk.clear();
   Frames(1);
   EXPECT_EQ(Ui().DrawCount(), 2u + 1u);
+  EXPECT_EQ(sunk.size(), 2u);
+  // Paused (a full-screen ad is up), the UI is still drawn.
+  E().SetPaused(true);
+  sunk.clear();
+  Frames(1);
+  EXPECT_EQ(sunk.size(), 2u);
+  E().SetPaused(false);
   // Every batch is a whole number of triangles, and together they draw every index once.
   for (const UiDrawList& l : Ui().Draw()) {
     std::uint32_t next = 0;

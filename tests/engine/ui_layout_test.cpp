@@ -9,7 +9,7 @@ namespace {
 
 struct PlaceCase {
   const char* what;
-  RectSpec spec;
+  RectAnchoring anchoring;
   glm::vec2 pivotAt;  // in the parent's space
   UiRect local;
 };
@@ -31,7 +31,7 @@ TEST(UiRectPlacement, AnchorsPivotAndOffsets) {
       {"right half, pivot left", {{.5f, 0}, {1, 1}, {0, .5f}, {0, 0}, {0, 0}}, {0, 0}, {{0, -100}, {200, 100}}},
   };
   for (const PlaceCase& c : cases) {
-    const RectPlacement p = PlaceRect(c.spec, parent);
+    const RectPlacement p = PlaceRect(c.anchoring, parent);
     EXPECT_EQ(p.pivotPosition, c.pivotAt) << c.what;
     EXPECT_EQ(p.local, c.local) << c.what;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The one include of OpenGL ES 3.0 for the renderer, and the few helpers every pass shares.
+// The one include of OpenGL ES 3.0 for the renderer, and the few calls every pass shares.
 // Everything that touches GL runs on the main thread with the context current.
 
 #include <GLES3/gl3.h>

@@ -30,7 +30,8 @@ class RenderTarget {
   int RequestedSamples() const { return requested_; }
   // The samples actually in use; known after the first draw.
   int Samples() const { return samples_; }
-  // The resolved colour, usable as a material or UI texture; its pixels stay on the GPU.
+  // The resolved colour, usable as a material or UI texture; its pixels stay on the GPU. A
+  // resize makes a new one: take it again afterwards.
   const std::shared_ptr<Texture>& ColorTexture() const { return texture_; }
 
   // Renderer side. Prepare makes the GL objects when needed; returns false when even a plain

@@ -27,7 +27,7 @@ Renderer::Renderer(Engine& engine, glm::ivec2 windowSize)
     textures_ = std::make_unique<TextureCache>();
     scene_ = std::make_unique<ScenePass>(*textures_, context_);
     sprites_ = std::make_unique<SpritePass>(*textures_);
-    ui_ = std::make_unique<UiPass>(*textures_);
+    uiPass_ = std::make_unique<UiPass>(*textures_);
   } catch (...) {
     gl::CurrentContext() = 0;
     throw;
@@ -41,7 +41,7 @@ Renderer::~Renderer() {
   frame_.reset();
   picture_.reset();
   pictureFrame_.reset();
-  ui_.reset();
+  uiPass_.reset();
   sprites_.reset();
   scene_.reset();
   textures_.reset();
@@ -61,8 +61,8 @@ void Renderer::SubmitUi(const UiDrawList& list) {
     r.uiFrame_ = frame;
     r.uiDrawn_ = false;
   }
-  if (r.submitted_.size() == r.ui_.size()) r.ui_.emplace_back();
-  UiDrawList& copy = r.ui_[r.submitted_.size()];
+  if (r.submitted_.size() == r.uiLists_.size()) r.uiLists_.emplace_back();
+  UiDrawList& copy = r.uiLists_[r.submitted_.size()];
   copy = list;  // reuses the copy's storage
   r.submitted_.push_back(&copy);
 }
@@ -81,6 +81,7 @@ Image Renderer::RenderToImage(glm::ivec2 size) {
   if (!picture_ || picture_->Size() != size) picture_ = std::make_unique<RenderTarget>(size, 1);
   if (!picture_->Prepare(context_)) return {};
   Render(picture_->ResolvedFramebuffer(), size, pictureFrame_);
+  uiDrawn_ = true;
   return picture_->ReadPixels();
 }
 
@@ -122,7 +123,7 @@ void Renderer::Render(unsigned output, glm::ivec2 size, std::unique_ptr<RenderTa
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, output);
-  ui_->DrawScreen(submitted_, size, stats_);
+  uiPass_->DrawScreen(submitted_, size, stats_);
   if (finishForTiming) glFinish();
   gl::CheckErrors("frame");
   stats_.drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

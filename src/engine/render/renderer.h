@@ -12,6 +12,7 @@
 // into the window's framebuffer 0 and never swaps (the window presents).
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -78,13 +79,14 @@ class Renderer {
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<ScenePass> scene_;
   std::unique_ptr<SpritePass> sprites_;
-  std::unique_ptr<UiPass> ui_;
+  std::unique_ptr<UiPass> uiPass_;
   std::unique_ptr<RenderTarget> frame_, picture_, pictureFrame_;
-  // The lists of frame uiFrame_; the first uiCount_ are live, the rest keep their capacity.
-  std::vector<UiDrawList> ui_;
+  // Copies of the lists of frame uiFrame_; submitted_ points at the live ones, and the rest keep
+  // their storage for the next frame.
+  std::deque<UiDrawList> uiLists_;  // a deque: growing keeps the submitted pointers valid
   std::vector<const UiDrawList*> submitted_;
   std::uint64_t uiFrame_ = ~0ull;
-  bool uiDrawn_ = false;  // a frame has drawn them: the next submission starts a new set
+  bool uiDrawn_ = false;  // drawn since handed over: the next submission starts a new set
   RenderStats stats_;
   Engine::SystemId drawSystem_;
 };

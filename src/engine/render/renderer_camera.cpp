@@ -80,7 +80,7 @@ void Renderer::DrawCamera(Camera& camera, unsigned framebuffer, glm::ivec2 size,
   });
   for (const Blended& b : blended) b.mesh ? scene_->DrawBlended(b.index) : sprites_->DrawBlended(b.index);
 
-  ui_->DrawWorld(submitted_, view.viewProjection, stats_);
+  uiPass_->DrawWorld(submitted_, view.viewProjection, stats_);
 }
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_upload.h"
-#include "engine/render/outline.h"
 #include "engine/render/shaders_mesh.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene_object.h"
@@ -155,43 +154,6 @@ void ScenePass::DrawBlended(std::size_t i) {
   else gl::BlendStraightAlpha();
   Draw(item);
   glDepthMask(GL_TRUE);
-}
-
-void ScenePass::DrawOutlines(const std::vector<Outline*>& outlines) {
-  if (outlines.empty()) return;
-  SetFrameUniforms(flat_);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_FRONT);  // the far side, pushed out, shows only around the silhouette
-  std::vector<MeshRenderer*> found;
-  for (const Outline* outline : outlines) {
-    found.clear();
-    if (outline->renderers.empty()) outline->Owner().GetComponentsInChildren(found);
-    for (const auto& ref : outline->renderers)
-      if (MeshRenderer* r = ref.TryGet()) found.push_back(r);
-    flat_.Set("uColor", outline->color);
-    flat_.Set("uOutlinePixels", outline->width);
-    for (const MeshRenderer* r : found) {
-      auto it = byRenderer_.find(r);
-      if (it == byRenderer_.end() || !r->castsOutline) continue;
-      for (std::size_t i : it->second) {
-        const Item& item = items_[i];
-        flat_.Set("uModel", item.model);
-        flat_.Set("uNormalMatrix", item.normalMatrix);
-        flat_.Set("uSkinned", item.skin >= 0 ? 1 : 0);
-        BindSkin(item);
-        glBindVertexArray(item.mesh->gpu.vao);
-        glDrawElements(GL_TRIANGLES, GLsizei(item.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t(item.firstIndex) * 4));
-        ++stats_->drawCalls;
-        stats_->triangles += item.indexCount / 3;
-      }
-    }
-  }
-  flat_.Set("uOutlinePixels", 0.0f);
-  glCullFace(GL_BACK);
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ void UiSystem::Build() {
     list.worldSpace = f.canvas->mode == CanvasMode::World;
     list.sortOrder = f.canvas->sortOrder;
     UiMesh mesh(list);
-    UiContext context{atlas_.GetTexture().get(), atlas_.WhiteUv(), f.canvas->Scale(), &atlas_, &sprites_};
+    UiContext context{atlas_.GetTexture().get(), atlas_.WhiteUv(), f.canvas->Scale(), &atlas_, &sprites_, list.worldSpace};
     for (const UiItem& item : f.items) {
       if (!item.visible) continue;
       mesh.Begin(item.toCanvas, item.clip, item.alpha);
@@ -45,7 +45,7 @@ std::size_t UiSystem::DrawCount() const {
 }
 
 void UiSystem::Record() {
-  const std::uint64_t frame = engine_.GetClock().FrameCount();
+  const std::uint64_t frame = step_;
   if (frame != recordedFrame_) {
     before_ = std::move(now_);
     now_.clear();

@@ -31,7 +31,11 @@ UiSystem::UiSystem(Engine& engine, bool installSystems) : engine_(engine), previ
     if (f && !Within(pressed, f->Owner())) f->Blur();
   };
   if (installSystems) {
-    systems_.push_back(engine.AddSystem(Phase::Input, [this] { RouteInput(); }));
+    systems_.push_back(engine.AddSystem(Phase::Input, [this] {
+      RouteInput();
+      // A paused engine skips the late frame but still draws (a full-screen ad is UI).
+      if (engine_.Paused() && engine_.drawing) Draw();
+    }));
     systems_.push_back(engine.AddSystem(Phase::LateFrame, [this] {
       if (engine_.drawing) Draw();
     }));
@@ -71,6 +75,7 @@ void UiSystem::Layout() {
 }
 
 void UiSystem::RouteInput() {
+  ++step_;
   Layout();
   const Input& input = engine_.GetInput();
   router_.dragThreshold = std::max(10.f, input.dpi * kDragThresholdInches);

@@ -3,7 +3,7 @@
 // engine (one at a time; UiSystem::Get()), it installs two engine systems:
 //   Input phase:      fits and lays out the canvases, then routes this frame's touches through
 //                     the one hit test into pointer events;
-//   LateFrame phase:  when the engine is drawing, lays out again (code has run since; controls
+//   LateFrame phase:  when the engine is drawing (while paused: right after the input), lays out again (code has run since; controls
 //                     have tinted in OnLateFrame) and builds one draw list per canvas, in drawing
 //                     order, handing each to `sink` (by default Renderer::SubmitUi, which does
 //                     nothing without a renderer). The lists stay valid and unchanged until the
@@ -65,8 +65,9 @@ class UiSystem final : public PointerSpace {
   // Batches (draw calls) in the lists of the last Draw().
   std::size_t DrawCount() const;
 
-  // Where an object's rect was on screen at the last two layouts of different frames, for
-  // telling whether it is at rest. Kept for objects that draw something.
+  // Where an object's rect was on screen at the last layouts of this frame and the one before
+  // (a frame starts with each RouteInput, paused or not), for telling whether it is at rest.
+  // Kept for objects that draw something.
   struct Placement {
     UiRect window;
     float alpha = 0;
@@ -87,6 +88,7 @@ class UiSystem final : public PointerSpace {
   std::vector<UiDrawList> lists_;
   std::unordered_map<std::uint64_t, Placement> now_, before_;
   std::uint64_t recordedFrame_ = ~0ull;
+  std::uint64_t step_ = 0;
   UiSystem* previous_ = nullptr;
 };
 

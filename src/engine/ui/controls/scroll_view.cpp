@@ -31,9 +31,9 @@ UiRect ScrollView::Bounds(glm::vec2 position) const {
   const auto* view = Owner().GetComponent<RectTransform>();
   const RectTransform* c = content.TryGet();
   if (!view || !c) return {};
-  RectSpec spec = *c;
-  spec.anchoredPosition = position;
-  const RectPlacement p = PlaceRect(spec, view->Rect());
+  RectAnchoring anchoring = *c;
+  anchoring.anchoredPosition = position;
+  const RectPlacement p = PlaceRect(anchoring, view->Rect());
   return {p.pivotPosition + p.local.min, p.pivotPosition + p.local.max};
 }
 

@@ -23,6 +23,9 @@ struct UiContext {
   float pixelsPerUnit = 1;         // window pixels per unit of this canvas
   GlyphAtlas* atlas = nullptr;
   const SpriteSet* sprites = nullptr;
+  // World canvases change size on screen every frame; their glyph sizes go in coarse steps so
+  // that the atlas is not filled with every size in between.
+  bool coarseGlyphSizes = false;
 };
 
 class Graphic : public Component {

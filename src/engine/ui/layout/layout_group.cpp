@@ -29,7 +29,7 @@ glm::vec2 LayoutGroup::ContentSize() const {
   const float n = static_cast<float>(kids.size());
   if (kind == Kind::Grid) {
     const auto* self = Owner().GetComponent<RectTransform>();
-    // Measuring comes before placing: a fixed width is known from the spec already.
+    // Measuring comes before placing; a rect whose anchors meet already knows its width.
     const float width = !self ? 0 : self->anchorMin.x == self->anchorMax.x ? self->sizeDelta.x : self->Size().x;
     const int cols = GridColumns(width, kids.size());
     const int rows = static_cast<int>((kids.size() + cols - 1) / cols);

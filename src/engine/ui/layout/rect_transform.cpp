@@ -4,14 +4,14 @@
 
 namespace engine {
 
-RectPlacement PlaceRect(const RectSpec& spec, const UiRect& parent) {
-  const glm::vec2 boxMin = parent.At(spec.anchorMin);
-  const glm::vec2 boxMax = parent.At(spec.anchorMax);
-  const glm::vec2 size = (boxMax - boxMin) + spec.sizeDelta;
+RectPlacement PlaceRect(const RectAnchoring& anchoring, const UiRect& parent) {
+  const glm::vec2 boxMin = parent.At(anchoring.anchorMin);
+  const glm::vec2 boxMax = parent.At(anchoring.anchorMax);
+  const glm::vec2 size = (boxMax - boxMin) + anchoring.sizeDelta;
   RectPlacement p;
-  p.pivotPosition = boxMin + (boxMax - boxMin) * spec.pivot + spec.anchoredPosition;
-  p.local.min = -size * spec.pivot;
-  p.local.max = size * (glm::vec2(1) - spec.pivot);
+  p.pivotPosition = boxMin + (boxMax - boxMin) * anchoring.pivot + anchoring.anchoredPosition;
+  p.local.min = -size * anchoring.pivot;
+  p.local.max = size * (glm::vec2(1) - anchoring.pivot);
   return p;
 }
 

@@ -9,14 +9,14 @@
 // so that scale and rotation on the Transform act about the pivot.
 //
 // A root of a canvas gets its rect from the canvas. An object without a RectTransform under a
-// canvas is laid out as if it filled its parent.
+// canvas hands its parent's rect on to its children (and its own graphics have no rect).
 
 #include "engine/scene/component.h"
 #include "engine/ui/layout/ui_rect.h"
 
 namespace engine {
 
-struct RectSpec {
+struct RectAnchoring {
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
   glm::vec2 pivot{0.5f};
@@ -29,13 +29,13 @@ struct RectPlacement {
   UiRect local;                // about the pivot
 };
 
-// Where `spec` lands inside `parent` (in the parent's own space).
-RectPlacement PlaceRect(const RectSpec& spec, const UiRect& parent);
+// Where `anchoring` lands inside `parent` (in the parent's own space).
+RectPlacement PlaceRect(const RectAnchoring& anchoring, const UiRect& parent);
 
-class RectTransform final : public Component, public RectSpec {
+class RectTransform final : public Component, public RectAnchoring {
  public:
   RectTransform() = default;
-  explicit RectTransform(const RectSpec& spec) : RectSpec(spec) {}
+  explicit RectTransform(const RectAnchoring& anchoring) : RectAnchoring(anchoring) {}
 
   // Anchors at the parent's corners, with the edges inset by the given amounts.
   void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPixelSize = 512;
+constexpr int kFineSizes = 24, kCoarseStep = 8;
 
 // Underlined stretches of one line: consecutive underlined glyphs, spaces at the ends dropped.
 template <class F>
@@ -38,7 +39,8 @@ void Text::Populate(UiMesh& mesh, const UiRect& rect, UiContext& ctx) {
   const TextLayout& layout = Layout(rect);
   const RichText& rich = Parsed();
   const Font& f = UsedFont();
-  const int px = std::clamp(static_cast<int>(std::ceil(layout.fontSize * ctx.pixelsPerUnit)), 1, kMaxPixelSize);
+  int px = std::clamp(static_cast<int>(std::ceil(layout.fontSize * ctx.pixelsPerUnit)), 1, kMaxPixelSize);
+  if (ctx.coarseGlyphSizes && px > kFineSizes) px = std::min(kMaxPixelSize, (px + kCoarseStep - 1) / kCoarseStep * kCoarseStep);
   const float unitsPerPixel = layout.fontSize / static_cast<float>(px);
   const int outlinePx = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * px / layout.fontSize))) : 0;
   const glm::vec4 base = DrawColor();
