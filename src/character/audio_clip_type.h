@@ -7,3 +7,9 @@ enum class AudioClipType : int {
   ItemCondition = 12,
 };
 inline constexpr int kAudioClipTypeCount = 13;
+
+// The kinds' names, by value: how the content table names them.
+inline constexpr const char* kAudioClipTypeNames[kAudioClipTypeCount] = {
+    "EquipItem", "ButtonClick", "CollectCoin", "ShowResult", "ShowReward", "EquipFail", "CatwalkShow",
+    "TapVote_13", "TapVote_45", "Clap", "TimeUp", "BGMusic", "ItemCondition",
+};

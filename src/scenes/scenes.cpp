@@ -1,10 +1,13 @@
 #include "scenes/scenes.h"
 
+#include "scenes/boot_scene.h"
+#include "scenes/game_scene.h"
+
 namespace scenes {
 
 void RegisterAll(engine::SceneManager& manager) {
-  manager.Register({"Boot", nullptr, [](engine::SceneId) {}});
-  manager.Register({"Game", nullptr, [](engine::SceneId) {}});
+  manager.Register(BootScene());
+  manager.Register(GameScene());
 }
 
 }  // namespace scenes

@@ -1,35 +1,15 @@
 #include "engine/render_fixture.h"
 
-#include <SDL2/SDL.h>
-
 #include "engine/scene/scene_object.h"
 
-SDL_Window* RenderTest::window_ = nullptr;
-void* RenderTest::context_ = nullptr;
+HeadlessGl RenderTest::gl_;
 
-void RenderTest::SetUpTestSuite() {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  window_ = SDL_CreateWindow("render test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  ASSERT_NE(window_, nullptr) << SDL_GetError();
-  context_ = SDL_GL_CreateContext(window_);
-  ASSERT_NE(context_, nullptr) << SDL_GetError();
-}
-
-void RenderTest::TearDownTestSuite() {
-  SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+void RenderTest::SetUpTestSuite() { gl_.Open("render test"); }
+void RenderTest::TearDownTestSuite() { gl_.Close(); }
 
 void RenderTest::SetUp() {
   EngineTest::SetUp();
-  ASSERT_NE(context_, nullptr);
+  ASSERT_NE(gl_.context, nullptr);
   renderer_ = std::make_unique<engine::Renderer>(E(), glm::ivec2(64, 64));
   renderer_->samples = 1;
 }

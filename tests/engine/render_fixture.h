@@ -12,8 +12,8 @@
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/renderer.h"
 #include "support/engine_fixture.h"
+#include "support/headless_gl.h"
 
-struct SDL_Window;
 
 class RenderTest : public EngineTest {
  protected:
@@ -33,7 +33,6 @@ class RenderTest : public EngineTest {
   static glm::ivec4 At(engine::Image& image, int x, int y);
 
  private:
-  static SDL_Window* window_;
-  static void* context_;
+  static HeadlessGl gl_;
   std::unique_ptr<engine::Renderer> renderer_;
 };

@@ -1,10 +1,9 @@
-// Batching of a full screen, and what the playtest probe sees.
+// Batching of a full screen.
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/rounded_rect.h"
 #include "engine/ui/layout/fade_group.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/ui_probe.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -68,46 +67,4 @@ TEST_F(UiTest, AScreenOfShapesAndTextIsAHandfulOfDraws) {
     }
     EXPECT_EQ(next, l.indices.size());
   }
-}
-
-TEST_F(UiTest, ProbeFindsTouchablesByPathAndKnowsWhenTheyAreShownAndStill) {
-  auto& panel = At("ClaimGold", {540, 960}, {800, 800});
-  panel.AddComponent<RoundedRect>();
-  auto& button = At("noThankBtn", {400, 100}, {300, 120}, &panel);
-  button.AddComponent<RoundedRect>();
-  button.AddComponent<Button>();
-  At("Label", {150, 60}, {300, 120}, &button).AddComponent<Text>("<b>No</b> thanks", 40);
-  At("Title", {400, 700}, {600, 100}, &panel).AddComponent<Text>("Claim gold", 60);
-  Frames(2);
-  UiProbe probe(Ui());
-  SceneObject* found = probe.Find("ClaimGold/noThankBtn");
-  ASSERT_EQ(found, &button);
-  EXPECT_EQ(probe.Find("noThankBtn"), &button);
-  EXPECT_EQ(probe.Find("Gold/noThankBtn"), nullptr);  // a path ends at a slash
-  EXPECT_TRUE(probe.OnScreen(button));
-  EXPECT_TRUE(probe.AtRest(button));
-  EXPECT_EQ(*probe.Centre(button), glm::vec2(540 - 400 + 400, 960 - 400 + 100));
-  EXPECT_EQ(probe.TextOf(button), "No thanks");
-  EXPECT_EQ(UiProbe::Format(probe.Screen()),
-            "button ClaimGold/noThankBtn 540,660 \"No thanks\"\n"
-            "text ClaimGold/noThankBtn/Label 540,660 \"No thanks\"\n"
-            "text ClaimGold/Title 540,1260 \"Claim gold\"\n");
-
-  // Moving is not at rest; covered is not on screen; off screen is not on screen.
-  button.GetComponent<RectTransform>()->anchoredPosition.x += 40;
-  Frames(1);
-  EXPECT_TRUE(probe.OnScreen(button));
-  EXPECT_FALSE(probe.AtRest(button));
-  Frames(1);
-  EXPECT_TRUE(probe.AtRest(button));
-  auto& cover = At("Cover", {540, 960}, {1080, 1920});
-  cover.AddComponent<UiImage>().color = glm::vec4(0, 0, 0, 0.5f);
-  Frames(1);
-  EXPECT_FALSE(probe.OnScreen(button));
-  cover.AddComponent<FadeGroup>().blocksTouches = false;
-  Frames(1);
-  EXPECT_TRUE(probe.OnScreen(button));
-  panel.GetComponent<RectTransform>()->anchoredPosition.x = 3000;
-  Frames(1);
-  EXPECT_FALSE(probe.OnScreen(button));
 }

@@ -52,5 +52,4 @@ TEST_F(Notifications, UnknownNamesAndGoneObserversDeliverNothing) {
   center.PostNotification(nullptr, "Refresh");
   Frames(1);
   EXPECT_TRUE(seen.empty());
-  center.RemoveObserver(&a, "Refresh");
 }

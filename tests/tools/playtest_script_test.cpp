@@ -1,5 +1,6 @@
 // The playtest script language and its runner, against a small fake game.
 #include <sstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -125,4 +126,32 @@ TEST(PlaytestRunner, WaitAdvancesWholeFramesOfSimulatedTime) {
   FakeHost host;
   EXPECT_EQ(RunText(host, "wait 1\n"), 0);
   EXPECT_EQ(host.frame, 61);
+}
+
+TEST(PlaytestRunner, WhatIsCoveredIsNotSeenAndAStepThatThrowsNamesItsLine) {
+  struct Uncovering : FakeHost {
+    void Frame(bool d) override {
+      FakeHost::Frame(d);
+      covered = frame < 40;
+    }
+  } host;
+  host.covered = true;
+  EXPECT_EQ(RunText(host, "until startBtn\nexpect startBtn\n"), 0);
+  EXPECT_GE(host.frame, 40) << "until waited for the cover to go";
+
+  FakeHost covered;
+  covered.covered = true;
+  std::string out;
+  EXPECT_EQ(RunText(covered, "expect startBtn\n", &out), 1);
+  EXPECT_NE(out.find("covered by something else"), std::string::npos) << out;
+  EXPECT_EQ(RunText(covered, "absent startBtn\n"), 0);
+
+  struct Throwing : FakeHost {
+    void Frame(bool d) override {
+      FakeHost::Frame(d);
+      if (frame == 70) throw std::runtime_error("the scene broke");
+    }
+  } throwing;
+  EXPECT_EQ(RunText(throwing, "wait 1\nwait 1\n", &out), 1);
+  EXPECT_NE(out.find("line 2: wait 1\n  failed: the scene broke\n  on screen:\n"), std::string::npos) << out;
 }

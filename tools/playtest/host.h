@@ -13,11 +13,15 @@ namespace playtest {
 struct Target {
   std::string name;
   std::string path;
-  bool onScreen = false;  // active, visible and inside the screen
+  bool onScreen = false;  // active, visible and inside the screen, covered or not
   bool atRest = false;    // not moving, scaling or fading
   bool touchable = false;
-  bool reachable = false;  // the hit test at its centre finds it (not covered)
-  glm::vec2 centre{0};     // reference layout units, y up
+  // Not covered: a touch at its centre reaches it (a touchable), or nothing drawn above it takes
+  // that touch (anything else). `until`, `expect` and `absent` count what is shown and reachable.
+  bool reachable = false;
+  // In reference layout units, y up, origin bottom left: window pixels over the screen canvas's
+  // scale (a 9:16 window spans 1080 x 1920). Fingers and `tap X Y` take the same units.
+  glm::vec2 centre{0};
   std::string text;        // its text, or the texts below it
 };
 
@@ -31,7 +35,7 @@ class Host {
   // match at all; `name` empty in the result when nothing matches.
   virtual Target Find(const std::string& name) = 0;
   virtual std::vector<Target> Touchables() = 0;
-  // Every visible text and touchable object, one a line.
+  // Every visible text and touchable object, one a line, with centres in the same units.
   virtual std::string Listing() = 0;
 
   virtual void FingerDown(int finger, glm::vec2 at) = 0;

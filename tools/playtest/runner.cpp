@@ -1,7 +1,10 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <ostream>
+#include <string>
 
 #include "engine/core/random.h"
 
@@ -46,7 +49,7 @@ class Runner {
   std::string Until(const std::string& name, double seconds) {
     for (double t = 0; t <= seconds; t += host_.FrameSeconds()) {
       const Target target = host_.Find(name);
-      if (!target.name.empty() && target.onScreen && target.atRest) return {};
+      if (Seen(target) && target.atRest) return {};
       host_.Frame(false);
     }
     return "\"" + name + "\" was not on screen at rest within " + Seconds(seconds);
@@ -113,6 +116,7 @@ class Runner {
   std::string Expect(const Step& s) {
     const Target target = host_.Find(s.name);
     if (target.name.empty() || !target.onScreen) return "\"" + s.name + "\" is not on screen";
+    if (!target.reachable) return "\"" + s.name + "\" is covered by something else";
     if (s.hasText && target.text.find(s.text) == std::string::npos)
       return "\"" + s.name + "\" shows \"" + target.text + "\", not \"" + s.text + "\"";
     return {};
@@ -120,7 +124,7 @@ class Runner {
 
   std::string Absent(const std::string& name) {
     const Target target = host_.Find(name);
-    if (!target.name.empty() && target.onScreen) return "\"" + name + "\" is on screen";
+    if (Seen(target)) return "\"" + name + "\" is on screen";
     return {};
   }
 
@@ -156,6 +160,9 @@ class Runner {
     return {};
   }
 
+  // On screen as a player sees it: shown and not covered.
+  static bool Seen(const Target& t) { return !t.name.empty() && t.onScreen && t.reachable; }
+
   static std::string Seconds(double s) {
     std::string text = std::to_string(s);
     text.erase(text.find_last_not_of('0') + 1);
@@ -167,6 +174,19 @@ class Runner {
   std::ostream& out_;
   engine::Random random_;
 };
+
+// Each line of `listing` indented under the failure, or a note that nothing was there.
+std::string Indented(const std::string& listing) {
+  if (listing.empty()) return "    (nothing)\n";
+  std::string out;
+  std::size_t from = 0;
+  while (from < listing.size()) {
+    const std::size_t end = std::min(listing.find('\n', from), listing.size());
+    out += "    " + listing.substr(from, end - from) + "\n";
+    from = end + 1;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -180,10 +200,15 @@ int Run(const Script& script, Host& host, std::ostream& out, std::uint64_t seed)
       host.Kill();
       return 0;
     }
-    const std::string why = runner.Do(step);
+    std::string why;
+    try {
+      why = runner.Do(step);
+    } catch (const std::exception& e) {  // the game could not go on (a scene that failed to load)
+      why = e.what();
+    }
     if (!why.empty()) {
-      out << "line " << step.line << ": " << step.source << "\n  failed: " << why
-          << "\n  on screen:\n" << host.Listing();
+      out << "line " << step.line << ": " << step.source << "\n  failed: " << why << "\n  on screen:\n"
+          << Indented(host.Listing());
       return 1;
     }
     if (host.UncaughtErrors() != errorsBefore) {

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/render/image_io.h"
 #include "engine/render/model.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -16,6 +17,15 @@ void RegisterRenderLoaders(AssetStore& store) {
   store.RegisterLoader<Texture>([](AssetSource& source) {
     Image image = DecodeImage(source.bytes, source.file.empty() ? source.key : source.file);
     return std::make_shared<Texture>(std::move(image), source.key, Texture::Filter::Linear, true);
+  });
+  // A sprite is a whole picture as its own texture (the baked SVGs): full rect, no borders.
+  store.RegisterLoader<Sprite>([](AssetSource& source) {
+    Image image = DecodeImage(source.bytes, source.file.empty() ? source.key : source.file);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    sprite->name = source.key;
+    sprite->texture = std::make_shared<Texture>(std::move(image), source.key, Texture::Filter::Linear, true);
+    return sprite;
   });
 }
 

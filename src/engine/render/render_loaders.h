@@ -1,6 +1,6 @@
 #pragma once
-// Teaches an AssetStore the render assets: Model (glTF 2.0, .glb or .gltf) and Texture (PNG,
-// JPEG, TGA, BMP). Both decode on the store's workers and need no graphics context: textures
+// Teaches an AssetStore the render assets: Model (glTF 2.0, .glb or .gltf), Texture and Sprite
+// (PNG, JPEG, TGA, BMP; a sprite is the whole picture). All decode on the store's workers and need no graphics context: textures
 // upload on first draw. External files of a .gltf are read from below the store's root as it is
 // when this is called, so call it after the root is set. Main thread.
 

@@ -2,9 +2,11 @@
 // The mesh shaders: one vertex stage (static or skinned, optionally pushed out along the normals
 // for outlines) and two fragment stages, the lit look and a flat colour.
 
+#include "engine/render/shaders_common.h"
+
 namespace engine::shaders {
 
-inline constexpr const char* kMeshVertex = R"(#version 300 es
+inline constexpr const char* kMeshVertex = STRUT_GLSL_VERSION R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -54,7 +56,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 300 es
+inline constexpr const char* kLitFragment = STRUT_GLSL_VERSION R"(
 precision highp float;
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -113,7 +115,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kFlatFragment = R"(#version 300 es
+inline constexpr const char* kFlatFragment = STRUT_GLSL_VERSION R"(
 precision mediump float;
 uniform vec4 uColor;
 out vec4 fragColor;

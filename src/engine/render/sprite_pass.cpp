@@ -31,29 +31,15 @@ glm::u8vec4 Bytes(glm::vec4 c) { return glm::u8vec4(glm::round(glm::clamp(c, 0.0
 }  // namespace
 
 SpritePass::SpritePass(TextureCache& textures)
-    : textures_(textures), shader_("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment), softDisc_(MakeSoftDisc()) {
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
-  glBindVertexArray(0);
+    : textures_(textures),
+      shader_("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment),
+      geometry_(VertexLayoutOf<Vertex>()),
+      softDisc_(MakeSoftDisc()) {
   shader_.Use();
   shader_.Set("uTexture", 0);
 }
 
-SpritePass::~SpritePass() {
-  glDeleteVertexArrays(1, &vao_);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteBuffers(1, &ibo_);
-}
+SpritePass::~SpritePass() = default;
 
 void SpritePass::Begin(const RenderView& view, RenderStats& stats) {
   view_ = &view;
@@ -77,10 +63,7 @@ void SpritePass::Flush(const Texture* texture, bool repeat) {
     shader_.Use();
     shader_.Set("uViewProjection", view_->viewProjection);
     textures_.Bind(texture, 0, repeat);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * 4), indices_.data(), GL_STREAM_DRAW);
+    geometry_.Upload(vertices_, indices_);
     glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
     ++stats_->drawCalls;
     stats_->triangles += indices_.size() / 3;

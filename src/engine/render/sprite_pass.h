@@ -12,6 +12,7 @@
 
 #include "engine/render/render_view.h"
 #include "engine/render/shader.h"
+#include "engine/render/stream_geometry.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ class SpritePass {
 
   TextureCache& textures_;
   Shader shader_;
-  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+  StreamGeometry geometry_;
   std::shared_ptr<Texture> softDisc_;
   const RenderView* view_ = nullptr;
   RenderStats* stats_ = nullptr;

@@ -8,36 +8,13 @@
 
 namespace engine {
 
-UiPass::UiPass(TextureCache& textures) : textures_(textures), shader_("ui", shaders::kUiVertex, shaders::kUiFragment) {
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
-  glBindVertexArray(0);
+UiPass::UiPass(TextureCache& textures)
+    : textures_(textures), shader_("ui", shaders::kUiVertex, shaders::kUiFragment), geometry_(VertexLayoutOf<UiVertex>()) {
   shader_.Use();
   shader_.Set("uTexture", 0);
 }
 
-UiPass::~UiPass() {
-  glDeleteVertexArrays(1, &vao_);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteBuffers(1, &ibo_);
-}
-
-void UiPass::Upload(const UiDrawList& list) {
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * 4), list.indices.data(), GL_STREAM_DRAW);
-}
+UiPass::~UiPass() = default;
 
 void UiPass::DrawScreen(const std::vector<const UiDrawList*>& lists, glm::ivec2 size, RenderStats& stats) {
   std::vector<const UiDrawList*> order;
@@ -50,7 +27,7 @@ void UiPass::DrawScreen(const std::vector<const UiDrawList*>& lists, glm::ivec2 
   gl::BlendStraightAlpha();
   glViewport(0, 0, size.x, size.y);
   for (const UiDrawList* list : order) {
-    Upload(*list);
+    geometry_.Upload(list->vertices, list->indices);
     DrawBatches(*list, list->transform, &size, stats);
   }
   glDisable(GL_SCISSOR_TEST);
@@ -64,7 +41,7 @@ void UiPass::DrawWorld(const std::vector<const UiDrawList*>& lists, const glm::m
   gl::BlendStraightAlpha();
   for (const UiDrawList* list : lists) {
     if (!list->worldSpace || list->batches.empty()) continue;
-    Upload(*list);
+    geometry_.Upload(list->vertices, list->indices);
     DrawBatches(*list, viewProjection * list->transform, nullptr, stats);
   }
   glDepthMask(GL_TRUE);

@@ -11,6 +11,7 @@
 
 #include "engine/render/render_stats.h"
 #include "engine/render/shader.h"
+#include "engine/render/stream_geometry.h"
 #include "engine/ui/draw_list.h"
 
 namespace engine {
@@ -28,13 +29,12 @@ class UiPass {
   void DrawWorld(const std::vector<const UiDrawList*>& lists, const glm::mat4& viewProjection, RenderStats& stats);
 
  private:
-  void Upload(const UiDrawList& list);
   // Draws the batches of the uploaded list; `scissor` maps canvas clips to pixels, or null.
   void DrawBatches(const UiDrawList& list, const glm::mat4& toClip, const glm::ivec2* scissor, RenderStats& stats);
 
   TextureCache& textures_;
   Shader shader_;
-  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+  StreamGeometry geometry_;
 };
 
 }  // namespace engine

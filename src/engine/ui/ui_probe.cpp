@@ -1,5 +1,6 @@
 #include "engine/ui/ui_probe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -19,6 +20,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kTouchBits = kPointerDown | kPointerClick | kPointerBeginDrag | kPointerDrag;
+constexpr float kHiddenAlpha = 0.01f;
 constexpr float kRestPixels = 0.5f;
 
 bool Within(const SceneObject* o, const SceneObject& ancestor) {
@@ -27,8 +29,41 @@ bool Within(const SceneObject* o, const SceneObject& ancestor) {
   return false;
 }
 
+// A graphic's place in drawing order: its canvas among the frames, then its item in that canvas.
+struct Place {
+  std::size_t frame = 0, item = 0;
+  bool operator<(const Place& b) const { return frame != b.frame ? frame < b.frame : item < b.item; }
+};
+
+struct Drawing {
+  Place place;
+  const SceneObject* object;
+};
+
+// What draws `o`, in drawing order: its own graphics, or the ones it holds when it has none.
+std::vector<Drawing> DrawnFor(const UiSystem& ui, const SceneObject& o) {
+  std::vector<Drawing> own, held;
+  const auto& frames = ui.Frames();
+  for (std::size_t f = 0; f < frames.size(); ++f)
+    for (std::size_t i = 0; i < frames[f].items.size(); ++i) {
+      const SceneObject* object = frames[f].items[i].object;
+      if (object == &o) own.push_back({{f, i}, object});
+      else if (own.empty() && Within(object, o)) held.push_back({{f, i}, object});
+    }
+  return own.empty() ? held : own;
+}
+
+std::optional<Place> PlaceOf(const UiSystem& ui, const Graphic* graphic) {
+  const auto& frames = ui.Frames();
+  for (std::size_t f = 0; f < frames.size(); ++f)
+    for (std::size_t i = 0; i < frames[f].items.size(); ++i)
+      if (frames[f].items[i].graphic == graphic) return Place{f, i};
+  return std::nullopt;
+}
+
 std::string PathBelow(const SceneObject& o, const SceneObject& root) {
-  return &o == &root || !o.Parent() ? o.Name() : o.Parent() == &root ? o.Name() : PathBelow(*o.Parent(), root) + "/" + o.Name();
+  if (&o == &root || !o.Parent() || o.Parent() == &root) return o.Name();
+  return PathBelow(*o.Parent(), root) + "/" + o.Name();
 }
 
 bool Matches(const SceneObject& o, std::string_view name) {
@@ -57,30 +92,47 @@ std::optional<glm::vec2> UiProbe::Centre(const SceneObject& o) const {
   return ui_.LocalToWindow(o, rt->Rect().Centre());
 }
 
-bool UiProbe::OnScreen(const SceneObject& o) const {
-  if (!o.ActiveInHierarchy() || o.IsDestroying() || EffectiveAlpha(o) <= 0.01f) return false;
-  const auto placed = ui_.Placed(o);
+bool UiProbe::Shown(const SceneObject& o) const {
+  if (!o.ActiveInHierarchy() || o.IsDestroying() || EffectiveAlpha(o) <= kHiddenAlpha) return false;
   const auto centre = Centre(o);
   if (!centre || !UiRect{{0, 0}, ui_.WindowSize()}.Contains(*centre)) return false;
-  if (!IsTouchable(o) && (!placed || placed->alpha <= 0.01f)) return false;
-  const auto hit = ui_.HitTest(*centre);
-  if (IsTouchable(o)) return hit && FindPointerTarget(hit->object, kTouchBits) == &o;
-  return !hit || Within(hit->object, o) || Within(&o, *hit->object);
+  if (IsTouchable(o)) return true;
+  for (const Drawing& d : DrawnFor(ui_, o))
+    if (const auto placed = ui_.Placed(*d.object); placed && placed->alpha > kHiddenAlpha) return true;
+  return false;
 }
 
+bool UiProbe::Reachable(const SceneObject& o) const {
+  const auto centre = Centre(o);
+  if (!centre) return false;
+  const auto hit = ui_.HitTest(*centre);
+  if (IsTouchable(o)) return hit && FindPointerTarget(hit->object, kTouchBits) == &o;
+  if (!hit || Within(hit->object, o)) return true;
+  const auto drawn = DrawnFor(ui_, o);
+  const auto theirs = PlaceOf(ui_, hit->graphic);
+  return !drawn.empty() && theirs && *theirs < drawn.front().place;
+}
+
+bool UiProbe::OnScreen(const SceneObject& o) const { return Shown(o) && Reachable(o); }
+
 bool UiProbe::AtRest(const SceneObject& o) const {
-  if (!OnScreen(o)) return false;
-  const auto now = ui_.Placed(o), before = ui_.Placed(o, true);
-  if (!now) return IsTouchable(o);  // a touchable without a graphic of its own: its place is all we know
-  if (!before) return false;
-  const float moved = std::max(glm::length(now->window.min - before->window.min), glm::length(now->window.max - before->window.max));
-  return moved <= kRestPixels && std::abs(now->alpha - before->alpha) < 1e-3f;
+  if (!Shown(o)) return false;
+  for (const Drawing& d : DrawnFor(ui_, o)) {
+    const auto now = ui_.Placed(*d.object), before = ui_.Placed(*d.object, true);
+    if (!now) continue;  // no RectTransform: nothing to compare
+    if (!before) return false;
+    const float moved = std::max(glm::length(now->window.min - before->window.min), glm::length(now->window.max - before->window.max));
+    if (moved > kRestPixels || std::abs(now->alpha - before->alpha) >= 1e-3f) return false;
+  }
+  return true;
 }
 
 std::string UiProbe::TextOf(const SceneObject& o) const {
   std::vector<Text*> texts;
   o.GetComponentsInChildren(texts);
   std::string out;
+  if (const auto* slider = o.GetComponent<Slider>()) out = fmt::format("{:g}", slider->Value());
+  if (const auto* toggle = o.GetComponent<Toggle>()) out = toggle->IsOn() ? "on" : "off";
   for (Text* t : texts) {
     if (!t->IsActiveAndEnabled()) continue;
     const std::string plain = t->Parsed().Plain();

@@ -3,46 +3,31 @@
 //
 // Entries are held through shared_ptr so that an entry has an identity: Remove(entry) finds that
 // very entry, and code may keep an entry while the list changes around it. Copying a dictionary
-// copies its entries (a copy never shares one). Keys are meant to be unique but the list does not
-// enforce it: when `dicts` repeats a key (edited content, or a direct push_back), the first entry
-// wins everywhere. A null entry in `dicts` matches no key. Absent keys are never an error; reads
-// answer TValue{}. Keys compare with ==, so pointer keys compare by identity and a null key matches
-// a null key. Not thread-safe.
+// copies its entries (a copy never shares one; dictionary_entries.h). Keys are meant to be unique
+// but the list does not enforce it: when `dicts` repeats a key (edited content, or a direct
+// push_back), the first entry wins everywhere. A null entry in `dicts` matches no key. Absent
+// keys are never an error; reads answer TValue{}. Keys compare with ==, so pointer keys compare by
+// identity and a null key matches a null key. Not thread-safe.
 //
-// Stored form: {"dicts":[{"Key":..,"Value":..},...]} through engine::json (Fields() below).
+// Stored form: {"dicts":[{"Key":..,"Value":..},...]} through engine::json (the entry list's Fields()).
 #pragma once
 
 #include <cstddef>
 #include <memory>
-#include <tuple>
 #include <utility>
-#include <vector>
 
-#include "engine/core/json_record.h"
 #include "foundation/containers/container_detail.h"
+#include "foundation/containers/dictionary_entries.h"
 
 template <class TKey, class TValue>
-class DictionaryLite {
- public:
-  struct Dict {
-    TKey Key{};
-    TValue Value{};
-    static auto Fields() { return std::tuple{JSON_FIELD(Dict, Key), JSON_FIELD(Dict, Value)}; }
-  };
+class DictionaryLite : public container_detail::EntryList<TKey, TValue> {
+  using Entries = container_detail::EntryList<TKey, TValue>;
 
-  // Insertion order; other code reads and walks it directly.
-  std::vector<std::shared_ptr<Dict>> dicts;
+ public:
+  using typename Entries::Dict;
+  using Entries::dicts;
 
   DictionaryLite() = default;
-  DictionaryLite(const DictionaryLite& other)
-      : dicts(container_detail::CloneEntries(other.dicts)) {}
-  DictionaryLite(DictionaryLite&&) noexcept = default;
-  DictionaryLite& operator=(const DictionaryLite& other) {
-    if (this != &other) dicts = container_detail::CloneEntries(other.dicts);
-    return *this;
-  }
-  DictionaryLite& operator=(DictionaryLite&&) noexcept = default;
-  ~DictionaryLite() = default;
 
   // The first matching entry's value; TValue{} when none matches.
   TValue GetValueByKey(const TKey& key) const {
@@ -80,6 +65,4 @@ class DictionaryLite {
     }
     return -1;
   }
-
-  static auto Fields() { return std::tuple{JSON_FIELD(DictionaryLite, dicts)}; }
 };

@@ -13,32 +13,27 @@
 #pragma once
 
 #include <memory>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "engine/core/json_record.h"
 #include "foundation/containers/container_detail.h"
+#include "foundation/containers/dictionary_entries.h"
 
 template <class TKey, class TValue>
-class SerializableDictionary {
- public:
-  struct Dict {
-    TKey Key{};
-    TValue Value{};
-    static auto Fields() { return std::tuple{JSON_FIELD(Dict, Key), JSON_FIELD(Dict, Value)}; }
-  };
+class SerializableDictionary : public container_detail::EntryList<TKey, TValue> {
+  using Entries = container_detail::EntryList<TKey, TValue>;
 
-  std::vector<std::shared_ptr<Dict>> dicts;
+ public:
+  using typename Entries::Dict;
+  using Entries::dicts;
 
   SerializableDictionary() = default;
-  SerializableDictionary(const SerializableDictionary& other)
-      : dicts(container_detail::CloneEntries(other.dicts)) {}
+  SerializableDictionary(const SerializableDictionary& other) : Entries(other) {}
   SerializableDictionary(SerializableDictionary&&) noexcept = default;
   SerializableDictionary& operator=(const SerializableDictionary& other) {
     if (this != &other) {
-      dicts = container_detail::CloneEntries(other.dicts);
+      Entries::operator=(other);
       _runtimeDict.clear();
       _isCacheDirty = true;
     }
@@ -90,8 +85,6 @@ class SerializableDictionary {
     _runtimeDict.clear();
     _isCacheDirty = false;
   }
-
-  static auto Fields() { return std::tuple{JSON_FIELD(SerializableDictionary, dicts)}; }
 
   friend void StrutToJson(engine::json::Json& j, const SerializableDictionary& d) {
     j = engine::json::FieldsToJson(d);

@@ -35,7 +35,13 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+constexpr const char* kNoDisplay =
+    "no display to open a window on: set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to draw without one";
+
 std::unique_ptr<Window> OpenWindow(const WindowOptions& options) {
+  // Asked before SDL looks for a display on its own, which prints its own complaints.
+  if (!options.offscreen && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    throw WindowError(kNoDisplay);
   if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is not also a mouse
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -46,7 +52,7 @@ std::unique_ptr<Window> OpenWindow(const WindowOptions& options) {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   window->offscreen_ = Headless(driver);
   if (window->offscreen_ && !options.offscreen && !(asked && Headless(asked)))
-    throw WindowError("no display to open a window on: set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to draw without one");
+    throw WindowError(kNoDisplay);
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -39,6 +39,7 @@ void GlyphAtlas::Reset() {
   shelves_.push_back({0, kWhiteSize, kWhiteSize + kGap});
   bottom_ = kWhiteSize + kGap;
   places_.clear();
+  pictures_.clear();
   ++generation_;
 }
 
@@ -92,6 +93,27 @@ const AtlasGlyph& GlyphAtlas::Get(const Font& font, std::uint32_t glyph, int pix
     }
   }
   return places_.emplace(key, place).first->second;
+}
+
+const AtlasGlyph& GlyphAtlas::GetPicture(std::string_view key, const std::function<Image()>& draw) {
+  if (auto it = pictures_.find(std::string(key)); it != pictures_.end()) return it->second;
+  const Image picture = draw();
+  AtlasGlyph place{0, 0, picture.width, picture.height, 0, picture.height};
+  const bool drawn = picture.width > 0 && picture.height > 0 &&
+                     picture.rgba.size() == static_cast<std::size_t>(picture.width) * picture.height * 4;
+  if (!drawn) {
+    place.width = place.height = 0;
+  } else if (!Pack(picture.width, picture.height, place.x, place.y)) {
+    Reset();  // as for a glyph: full, so start again
+    if (!Pack(picture.width, picture.height, place.x, place.y)) place.width = place.height = 0;
+  }
+  if (place.width > 0) {
+    Image& image = texture_->EditPixels();
+    const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y)
+      std::memcpy(image.Pixel(place.x, place.y + y), picture.rgba.data() + row * y, row);
+  }
+  return pictures_.emplace(std::string(key), place).first->second;
 }
 
 }  // namespace engine

@@ -7,9 +7,15 @@
 // Uv). At kMaxHeight it is cleared instead and Generation() goes up: whoever keeps places
 // across frames must check it. Each change bumps the texture's version, so the renderer
 // uploads it again. Main thread only.
+//
+// Pictures (icons, in colour) can be packed beside the glyphs too, so that they draw in the
+// same batch as text and shapes; like glyphs, they are best packed at their size on screen.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +44,11 @@ class GlyphAtlas {
   glm::vec2 WhiteUv() const;
   // The glyph's place, drawn and packed the first time it is asked for.
   const AtlasGlyph& Get(const Font& font, std::uint32_t glyph, int pixelSize, int outlinePixels, bool bold);
+  // The place of the picture known as `key`; `draw` gives its pixels (straight alpha, rows from
+  // the top) the first time the key is asked for. The place goes when the atlas is cleared, as
+  // glyphs' places do, so ask again each frame. An empty picture, or one wider than the atlas,
+  // gets an empty place (width 0).
+  const AtlasGlyph& GetPicture(std::string_view key, const std::function<Image()>& draw);
   // min u, min v, max u, max v of a place, for the atlas as it is now.
   glm::vec4 Uv(const AtlasGlyph& g) const;
   std::uint32_t Generation() const { return generation_; }
@@ -54,6 +65,7 @@ class GlyphAtlas {
   std::vector<Shelf> shelves_;
   int bottom_ = 0;  // the first free row below the shelves
   std::unordered_map<std::uint64_t, AtlasGlyph> places_;
+  std::unordered_map<std::string, AtlasGlyph> pictures_;
   std::uint32_t generation_ = 0;
   int startHeight_;
 };
