@@ -40,6 +40,7 @@ engine::Routine LoadSceneSystem::LoadRoutine(std::string sceneName, std::functio
     co_await engine::NextFrame();
     if (t >= kBarSeconds) break;
   }
+  engine::log::Info("LoadSceneSystem - {} is in", sceneName);
   if (callback) callback();
   Owner().SetActive(false);
 }

@@ -6,15 +6,24 @@
 # Needs xvfb-run and xdotool; with ImageMagick's `import`, pictures of the window go to SHOTS_DIR.
 set -euo pipefail
 
+fail() { echo "real_click: $*"; cat "$work/game.log" 2>/dev/null; exit 1; }
+# Waits up to $2 seconds for the command $1 to succeed.
+within() {
+  local deadline=$((SECONDS + $2))
+  until eval "$1"; do ((SECONDS < deadline)) || return 1; sleep 0.2; done
+}
 session() {  # one start of the game, clicked by the function named $1
   "$strut" >"$work/game.log" 2>&1 &
   local game=$!
   local window
-  window="$(xdotool search --sync --onlyvisible --name '^Strut$' | head -1)"
-  sleep 10  # the loading screen runs 8 s
+  window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Strut$' | head -1)"
+  [[ -n "$window" ]] || fail "no window appeared"
+  within "grep -q 'Game is in' '$work/game.log'" 60 || fail "the game scene did not come in"
+  sleep 0.5
   "$1" "$window"
   "$close_window" Strut
-  wait "$game"
+  within "! kill -0 $game 2>/dev/null" 30 || { kill -TERM "$game"; fail "closing the window did not end the game"; }
+  wait "$game" || fail "the game exited with $?"
 }
 shot() { [[ -n "$shots" ]] && command -v import >/dev/null && import -window "$1" "$shots/$2.png" || true; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.8; }
