@@ -13,7 +13,7 @@ within() {
   until eval "$1"; do ((SECONDS < deadline)) || return 1; sleep 0.2; done
 }
 session() {  # one start of the game, clicked by the function named $1
-  "$strut" >"$work/game.log" 2>&1 &
+  env -u SDL_VIDEODRIVER "$strut" >"$work/game.log" 2>&1 &  # a real window, whatever the test run asks
   local game=$!
   local window
   window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Strut$' | head -1)"
