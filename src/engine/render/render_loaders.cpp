@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/render/image_io.h"
+#include "engine/render/material_loader.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
 
@@ -27,6 +28,7 @@ void RegisterRenderLoaders(AssetStore& store) {
     sprite->texture = std::make_shared<Texture>(std::move(image), source.key, Texture::Filter::Linear, true);
     return sprite;
   });
+  RegisterMaterialLoader(store);
 }
 
 }  // namespace engine
