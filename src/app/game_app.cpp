@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/animation/skeletal/anim_loaders.h"
 #include "engine/core/log.h"
 #include "engine/render/render_loaders.h"
 #include "engine/render/renderer.h"
@@ -29,6 +30,7 @@ GameApp::GameApp(const GameOptions& options) {
   engine_ = std::make_unique<engine::Engine>(EngineOptionsOf(options));
   engine::log::OpenFile(engine_->Data().Root().string());
   engine::RegisterRenderLoaders(engine_->Assets());
+  engine::RegisterAnimationLoaders(engine_->Assets());
   renderer_ = std::make_unique<engine::Renderer>(*engine_, window_->DrawableSize());
   ui_ = std::make_unique<engine::UiSystem>(*engine_);
   engine_->GetInput().screenSize = window_->DrawableSize();
