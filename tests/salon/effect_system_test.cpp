@@ -50,7 +50,7 @@ class Effects : public UiTest {
 
 struct SprayCase {
   const char* name;
-  void (EffectSystem::*spray)();
+  void (*spray)(EffectSystem&);  // a plain function: member-function pointers trip the sanitizers
   std::vector<engine::Ref<engine::SceneObject>> EffectSystem::*pool;
   engine::Ref<engine::SceneObject> EffectSystem::*from;
   glm::vec2 EffectSystem::*centre;
@@ -58,9 +58,9 @@ struct SprayCase {
   std::size_t size;
 };
 const SprayCase kSprays[] = {
-    {"coins", &EffectSystem::ClaimGoldAnim, &EffectSystem::goldTrs, &EffectSystem::startPos,
+    {"coins", [](EffectSystem& e) { e.ClaimGoldAnim(); }, &EffectSystem::goldTrs, &EffectSystem::startPos,
      &EffectSystem::vStartPos, &EffectSystem::targetPos, 10},
-    {"stars", &EffectSystem::IncreaseStarAnim, &EffectSystem::starTrs, &EffectSystem::starStartPos,
+    {"stars", [](EffectSystem& e) { e.IncreaseStarAnim(); }, &EffectSystem::starTrs, &EffectSystem::starStartPos,
      &EffectSystem::vStarStartPos, &EffectSystem::starTargetPos, 7},
 };
 
@@ -84,7 +84,7 @@ TEST_F(Effects, ASprayBurstsAroundTheStartHoldsThenLandsOnItsCounterAndHides) {
     const auto& pool = fx->*(c.pool);
     const glm::vec2 centre = fx->*(c.centre);
     ASSERT_EQ(pool.size(), c.size);
-    (fx->*(c.spray))();
+    c.spray(*fx);
     for (const auto& s : pool) {
       EXPECT_TRUE(s->ActiveSelf());
       EXPECT_NEAR(glm::distance(WorldOf(*s), WorldOf(*(fx->*(c.from)))), 0.f, 1e-3f);

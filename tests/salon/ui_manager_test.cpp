@@ -158,17 +158,17 @@ TEST_F(ScreenManager, ScreenSetsShowTheirEntriesAtOnceAndHideTheRest) {
     const char* name;
     int playCount;
     bool booster;
-    void (UIManager::*show)();
+    void (*show)(UIManager&);  // a plain function: member-function pointers trip the sanitizers
     std::set<UIType> shown;
   };
   const Case cases[] = {
-      {"first round", 0, true, &UIManager::ShowRoomUI, {InputHandlePanel, Theme, WearingBtn}},
-      {"later round", 1, true, &UIManager::ShowRoomUI,
+      {"first round", 0, true, [](UIManager& m) { m.ShowRoomUI(); }, {InputHandlePanel, Theme, WearingBtn}},
+      {"later round", 1, true, [](UIManager& m) { m.ShowRoomUI(); },
        {InputHandlePanel, Theme, WearingBtn, StylistBtn, MoreTimeBtn, GetBooster}},
-      {"no boosters", 1, false, &UIManager::ShowRoomUI,
+      {"no boosters", 1, false, [](UIManager& m) { m.ShowRoomUI(); },
        {InputHandlePanel, Theme, WearingBtn, StylistBtn, MoreTimeBtn}},
-      {"catwalk", 3, true, &UIManager::ShowCatwalkUI, {PosePanel}},
-      {"lobby", 0, true, &UIManager::ShowWaittingRoomUI, {InputHandlePanel, StartBtn}},
+      {"catwalk", 3, true, [](UIManager& m) { m.ShowCatwalkUI(); }, {PosePanel}},
+      {"lobby", 0, true, [](UIManager& m) { m.ShowWaittingRoomUI(); }, {InputHandlePanel, StartBtn}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,7 +178,7 @@ TEST_F(ScreenManager, ScreenSetsShowTheirEntriesAtOnceAndHideTheRest) {
     UserData::Instance().playCount = c.playCount;
     engine::SceneObject* boosters = nullptr;
     if (c.booster) (boosters = &engine::CreateObject("Boosters"))->AddComponent<BoosterManager>();
-    (ui->*c.show)();
+    c.show(*ui);
     for (UIType t : all) EXPECT_EQ(objects[t]->ActiveSelf(), c.shown.count(t) == 1) << static_cast<int>(t);
     if (boosters) engine::Destroy(*boosters);
     Run(kTick);
