@@ -93,6 +93,8 @@ std::vector<Step> PlanSteps(const std::filesystem::path& content, std::vector<st
       step = {StepKind::Table, file, "", file, step.key, "table"};
     } else if (folder == "art" && extension == ".svg") {
       step = {StepKind::Sprite, file, "", step.key + ".png", step.key, "sprite"};
+    } else if (folder == "models" && extension == ".model") {
+      step = {StepKind::Model, file, "", step.key + ".glb", step.key, "model"};
     } else if (folder == "sound" && extension == ".score") {
       step = {StepKind::Sound, file, "", step.key + ".wav", step.key, "sound"};
     } else {

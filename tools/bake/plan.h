@@ -6,6 +6,7 @@
 //   art/**.svg      -> art/**.png, drawn at its size           type "sprite"
 //                      (X.sprite.json beside X.svg may set {"width", "height"} in pixels)
 //   sound/**.score  -> sound/**.wav, rendered                  type "sound" or "music"
+//   models/**.model -> models/**.glb, a model made by recipe    type "model" (model/recipe.h)
 //   anything else   -> copied as it is                         type "sound" for .wav, else "file"
 // Skipped: names starting with '.', and addresses.json at the top (the bake writes it).
 
@@ -15,7 +16,7 @@
 
 namespace bake {
 
-enum class StepKind { Sound, Sprite, Table, Copy };  // roughly slowest first
+enum class StepKind { Model, Sound, Sprite, Table, Copy };  // roughly slowest first
 
 struct Step {
   StepKind kind = StepKind::Copy;

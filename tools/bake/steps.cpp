@@ -1,5 +1,6 @@
 #include "steps.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -68,6 +69,11 @@ std::string InputHash(const Step& step, const StepContext& context) {
   std::uint64_t h = Hash(std::to_string(static_cast<int>(step.kind)));
   h = Hash(ReadFile(context.content / step.input), h);
   if (!step.sidecar.empty()) h = Hash(ReadFile(context.content / step.sidecar), Hash("+", h));
+  if (step.kind == StepKind::Model)
+    for (const std::string& file : ModelReads(step, context)) {
+      h = Hash(file, Hash("+", h));
+      h = std::filesystem::exists(context.content / file) ? Hash(ReadFile(context.content / file), h) : Hash("(none)", h);
+    }
   return HexHash(h);
 }
 
@@ -76,6 +82,7 @@ StepOutcome RunStep(const Step& step, const StepContext& context) {
     case StepKind::Table: return BakeTable(step, context);
     case StepKind::Sprite: return BakeSprite(step, context);
     case StepKind::Sound: return BakeSound(step, context);
+    case StepKind::Model: return BakeModel(step, context);
     case StepKind::Copy: return BakeCopy(step, context);
   }
   throw std::logic_error("unknown step kind");

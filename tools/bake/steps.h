@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "plan.h"
 
@@ -19,7 +20,8 @@ struct StepOutcome {
   std::string detail;  // for the progress line ("31.4 s, peak 0.85")
 };
 
-// The hash of all the step reads (the input, its size file) and its kind.
+// The hash of all the step reads (the input, its size file, what a model recipe is made on) and
+// its kind.
 std::string InputHash(const Step& step, const StepContext& context);
 
 // Throws std::runtime_error whose message names the input file and the reason.
@@ -27,5 +29,10 @@ StepOutcome RunStep(const Step& step, const StepContext& context);
 
 // Called by RunStep per kind.
 StepOutcome BakeSprite(const Step& step, const StepContext& context);
+StepOutcome BakeModel(const Step& step, const StepContext& context);
+
+// The files besides its own that a model recipe is made from, relative to the content folder:
+// the skeleton, an item's rig recipe, a rig's face drawing, the recipe of a rig it is `like`.
+std::vector<std::string> ModelReads(const Step& step, const StepContext& context);
 
 }  // namespace bake

@@ -1,0 +1,253 @@
+// model_look CONTENT OUT [--only VIEW] [--wear ITEM]... [RIG...]: contact sheets of baked rigs,
+// drawn by the game's renderer on a hidden GL context, for people to look at. One PNG a rig in
+// OUT (RIG.png): front, back, side, a face close-up, a rough pose, and the bones of head, chest,
+// hips and thighs scaled to 0.72 and to 1.7. --only draws just the named view, twice as big.
+// --wear dresses the rig in a baked item (CONTENT/models/items/GENDER/KIND/ITEM.glb, found by
+// name) as a character does: skinned items bound to the rig's bones by name, others under the
+// rig's Attach_KIND, the body triangles they cover hidden, the default top and pants put away
+// when something takes their place. RIG defaults to Female, Male and WeirdFemale
+// (CONTENT/models/rigs/RIG.glb). Exits 1 when a rig cannot be loaded or drawn, 2 on a wrong
+// command line.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_io.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+glm::ivec2 kView{300, 560};
+
+engine::SceneObject* FindNamed(engine::SceneObject& from, const std::string& name) {
+  if (from.Name() == name) return &from;
+  for (auto* child : from.Children())
+    if (auto* found = FindNamed(*child, name)) return found;
+  return nullptr;
+}
+
+struct View {
+  const char* label;
+  glm::vec3 eye, at;
+  std::function<void(engine::SceneObject&)> pose;  // nothing: the rest pose
+  float fieldOfView = 30;
+};
+
+void Turn(engine::SceneObject& rig, const char* bone, glm::vec3 degrees) {
+  if (auto* b = FindNamed(rig, bone)) b->GetTransform().SetLocalRotation(glm::quat(glm::radians(degrees)));
+}
+
+void Scale(engine::SceneObject& rig, float s) {
+  for (const char* bone : {"Head", "Chest", "Hips", "UpperLeg_L", "UpperLeg_R"})
+    if (auto* b = FindNamed(rig, bone)) b->GetTransform().SetLocalScale(glm::vec3(s));
+}
+
+void Rest(engine::SceneObject& rig) {
+  std::function<void(engine::SceneObject&)> reset = [&](engine::SceneObject& o) {
+    o.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    o.GetTransform().SetLocalScale(glm::vec3(1));
+    for (auto* c : o.Children()) reset(*c);
+  };
+  if (auto* armature = FindNamed(rig, "Armature")) reset(*armature);
+}
+
+void Pose(engine::SceneObject& rig) {
+  Turn(rig, "UpperArm_L", {0, 20, -30});
+  Turn(rig, "LowerArm_L", {0, 50, 0});
+  Turn(rig, "UpperArm_R", {20, 0, 35});
+  Turn(rig, "LowerArm_R", {0, -60, 0});
+  Turn(rig, "UpperLeg_L", {-30, 0, 0});
+  Turn(rig, "LowerLeg_L", {45, 0, 0});
+  Turn(rig, "UpperLeg_R", {15, 0, 5});
+  Turn(rig, "Spine", {0, 12, 0});
+  Turn(rig, "Chest", {8, 0, 4});
+  Turn(rig, "Head", {-10, 25, 8});
+}
+
+nlohmann::json JsonChunk(const std::string& glb) {
+  if (glb.size() < 20 || glb.compare(0, 4, "glTF") != 0) throw std::runtime_error("not a .glb file");
+  std::uint32_t length = 0;
+  for (int i = 0; i < 4; ++i) length |= std::uint32_t(static_cast<unsigned char>(glb[12 + std::size_t(i)])) << (8 * i);
+  return nlohmann::json::parse(glb.substr(20, length));
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Shows the body as a character does: without the triangles that what it wears covers.
+void HideTriangles(engine::SceneObject& rig, const std::vector<int>& triangles) {
+  auto* body = FindNamed(rig, "Body");
+  auto* renderer = body ? body->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+  if (!renderer) throw std::runtime_error("the rig has no skinned Body");
+  const engine::Mesh& full = *renderer->mesh;
+  auto copy = std::make_shared<engine::Mesh>(full.name);
+  copy->positions = full.positions, copy->normals = full.normals, copy->uvs = full.uvs, copy->colors = full.colors;
+  copy->occlusion = full.occlusion, copy->boneIndices = full.boneIndices, copy->boneWeights = full.boneWeights;
+  std::vector<char> hidden(full.TriangleCount(), 0);
+  for (int t : triangles) hidden.at(std::size_t(t)) = 1;
+  for (std::size_t t = 0; t < full.TriangleCount(); ++t)
+    if (!hidden[t]) copy->indices.insert(copy->indices.end(), full.indices.begin() + long(t * 3), full.indices.begin() + long(t * 3 + 3));
+  copy->Changed();
+  renderer->mesh = copy;
+}
+
+// Puts the items on the rig; returns the body triangles to hide.
+std::vector<int> Dress(engine::SceneObject& rig, const nlohmann::json& rigJson, const std::vector<std::filesystem::path>& items,
+                       const std::filesystem::path& content) {
+  std::vector<int> hidden;
+  bool top = false, bottom = false, hidePants = false;
+  for (const auto& file : items) {
+    const std::string bytes = ReadFile(file);
+    const auto item = JsonChunk(bytes)["nodes"][0]["extras"]["item"];
+    const std::string kind = item["kind"];
+    auto model = engine::LoadGltf(bytes, file.string(), content);
+    if (item["skinned"].get<bool>()) {
+      engine::SceneObject& made = engine::InstantiateModel(*model, &rig);
+      std::vector<engine::SkinnedMeshRenderer*> skins;
+      made.GetComponentsInChildren(skins);
+      for (auto* skin : skins)
+        for (auto& bone : skin->bones) bone = FindNamed(*rig.Children().front(), bone->Name());
+      if (auto* group = FindNamed(made, item["group"])) engine::Engine::Get().GetWorld().Destroy(group);
+    } else {
+      auto* parent = FindNamed(rig, item["attach"]);
+      if (!parent) throw std::runtime_error("the rig has no " + item["attach"].get<std::string>());
+      engine::InstantiateModel(*model, parent);
+    }
+    for (int t : item["trianglesIndex"]) hidden.push_back(t);
+    top |= kind == "Shirt" || kind == "Dress" || kind == "FullOutfit";
+    bottom |= kind == "Pant" || kind == "Skirt" || kind == "Dress" || kind == "FullOutfit";
+    hidePants |= item["hideDefaultPant"].get<bool>();
+  }
+  const auto& rigExtras = rigJson["nodes"][0]["extras"]["rig"];
+  for (const auto& mesh : rigJson["meshes"])
+    if (mesh["name"] == rigExtras["body"]) {
+      if (!bottom)
+        for (int t : mesh["extras"]["pantTriangles"]) hidden.push_back(t);
+      if (!top)
+        for (int t : mesh["extras"]["shirtTriangles"]) hidden.push_back(t);
+    }
+  if (top) FindNamed(rig, rigExtras["topMesh"])->SetActive(false);
+  if (hidePants) FindNamed(rig, rigExtras["defaultPant"])->SetActive(false);
+  return hidden;
+}
+
+// Pastes `image` into `sheet` at column `column`.
+void Paste(engine::Image& sheet, const engine::Image& image, int column) {
+  for (int y = 0; y < image.height; ++y)
+    std::copy_n(&image.rgba[std::size_t(y) * image.width * 4], std::size_t(image.width) * 4,
+                &sheet.rgba[(std::size_t(y) * sheet.width + std::size_t(column) * image.width) * 4]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: model_look CONTENT OUT [RIG...]\n");
+    return 2;
+  }
+  const std::filesystem::path content = argv[1], out = argv[2];
+  std::vector<std::string> rigs, wear;
+  std::string only;
+  for (int i = 3; i < argc; ++i) {
+    if (std::string(argv[i]) == "--only" && i + 1 < argc) only = argv[++i], kView *= 2;
+    else if (std::string(argv[i]) == "--wear" && i + 1 < argc) wear.push_back(argv[++i]);
+    else rigs.push_back(argv[i]);
+  }
+  if (rigs.empty()) rigs = {"Female", "Male", "WeirdFemale"};
+  std::filesystem::create_directories(out);
+
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "model_look: %s\n", SDL_GetError()), 1;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_Window* window = SDL_CreateWindow("model look", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!gl) return std::fprintf(stderr, "model_look: %s\n", SDL_GetError()), 1;
+
+  int failures = 0;
+  {
+    engine::EngineOptions options;
+    options.dataFolder = std::filesystem::temp_directory_path() / "strut-model-look";
+    engine::Engine engine(options);
+    engine::Renderer renderer(engine, kView);
+    renderer.samples = 4;
+    auto& cameraObject = engine::CreateObject("Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.clearColor = {0.99f, 0.9f, 0.95f, 1};
+    // The rig faces -z here: glTF's +z, mirrored by the loader.
+    std::vector<View> views = {
+        {"front", {0, 1.05f, -4.6f}, {0, 1.0f, 0}, nullptr},
+        {"back", {0, 1.05f, 4.6f}, {0, 1.0f, 0}, nullptr},
+        {"side", {-4.6f, 1.05f, -0.4f}, {0, 1.0f, 0}, nullptr},
+        {"face", {0.25f, 1.8f, -1.3f}, {0, 1.72f, 0}, nullptr, 17},
+        {"pose", {1.6f, 1.4f, -4.2f}, {0, 0.95f, 0}, Pose},
+        {"small", {0, 1.05f, -4.6f}, {0, 0.9f, 0}, [](engine::SceneObject& r) { Scale(r, 0.72f); }},
+        {"big", {0, 1.25f, -5.2f}, {0, 1.15f, 0}, [](engine::SceneObject& r) { Scale(r, 1.7f); }},
+    };
+    if (!only.empty()) {
+      std::erase_if(views, [&](const View& v) { return v.label != only; });
+      if (views.empty()) return std::fprintf(stderr, "model_look: no view \"%s\"\n", only.c_str()), 2;
+    }
+    for (const std::string& name : rigs) {
+      const auto file = content / "models" / "rigs" / (name + ".glb");
+      try {
+        const std::string bytes = ReadFile(file);
+        auto model = engine::LoadGltf(bytes, file.string(), content);
+        engine::SceneObject& rig = engine::InstantiateModel(*model);
+        std::vector<std::filesystem::path> items;
+        const std::string gender = name == "Male" ? "Male" : "Female";
+        for (const std::string& item : wear) {
+          const std::string kind = item.substr(0, item.find_first_of("0123456789"));
+          items.push_back(content / "models" / "items" / gender / kind / (item + ".glb"));
+        }
+        HideTriangles(rig, Dress(rig, JsonChunk(bytes), items, content));
+        engine::Image sheet{kView.x * int(views.size()), kView.y, std::vector<std::uint8_t>(std::size_t(kView.x) * views.size() * kView.y * 4)};
+        for (std::size_t v = 0; v < views.size(); ++v) {
+          Rest(rig);
+          if (views[v].pose) views[v].pose(rig);
+          cameraObject.GetTransform().SetPosition(views[v].eye);
+          cameraObject.GetTransform().LookAt(views[v].at);
+          camera.fieldOfView = views[v].fieldOfView;
+          engine::Image picture = renderer.RenderToImage(kView);
+          if (picture.rgba.empty()) throw std::runtime_error("nothing was drawn");
+          Paste(sheet, picture, int(v));
+        }
+        std::string error;
+        std::string suffix;
+        for (const std::string& item : wear) suffix += "-" + item;
+        const auto png = out / (name + suffix + (only.empty() ? "" : "-" + only) + ".png");
+        if (!engine::SavePng(sheet, png, error)) throw std::runtime_error(error);
+        std::printf("model_look: %s\n", png.string().c_str());
+        engine.GetWorld().Destroy(&rig);
+        engine.Step(1.0 / 60);
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "model_look: %s: %s\n", name.c_str(), e.what());
+        ++failures;
+      }
+    }
+  }
+  SDL_GL_DeleteContext(gl);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return failures ? 1 : 0;
+}

@@ -1,0 +1,202 @@
+// Model recipes through the bake: an item made on a shipped rig, what it records for the game,
+// which steps a change redoes, and recipe mistakes named by file and line.
+
+#include <fstream>
+#include <sstream>
+
+#include "bake_fixture.h"
+#include "glb_checks.h"
+#include "model/recipe.h"
+
+namespace {
+
+using nlohmann::json;
+
+// A party dress as the item recipes write one.
+constexpr const char* kDress = R"(# A polka-dot party dress: bodice with puffed sleeves, a full skirt, a white sash.
+budget 2500
+hides default pant
+small steps
+cloth Skirt_L Skirt_R Upper_Dress_L Upper_Dress_R
+
+piece Bodice
+  colour #ff5f9e gloss .35
+  pattern dots #ffffff size .014 spacing .045
+  main
+  grow body .016
+  cut below 1.0
+  cut beyond UpperArm .2 soft .004
+  cut neck round .015 soft .004
+  part puff_sleeve length .42 puff .03
+end
+
+piece Skirt
+  colour #ff5f9e gloss .35
+  pattern dots #ffffff size .014 spacing .045
+  skin body anchor Hips
+  part skirt top 1.06 hem .62 flare 1.55 pleats 14 depth .006 wall .014
+end
+
+piece Sash
+  colour #ffffff gloss .5
+  part band y 1.06 width .045 grow .024
+  part bow at 0 1.06 -.125 size .05
+end
+)";
+
+constexpr const char* kHat = R"(budget 500
+colour #ffd23f gloss .6
+torus 0 1.93 0  .2 .018             # brim
+capsule 0 1.92 0 .13  0 2.05 0 .11  blend .03
+)";
+
+std::string ReadSource(const std::string& relative) {
+  std::ifstream in(std::string(STRUT_MODEL_SOURCES) + "/" + relative, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ModelBake : public BakeTest {
+ protected:
+  void SetUp() override {
+    BakeTest::SetUp();
+    Write("models/skeleton.json", ReadSource("skeleton.json"));
+    Write("models/rigs/Female.model", ReadSource("rigs/Female.model"));
+  }
+  Glb Baked(const std::string& relative) { return Glb::Parse(Read(out_ / relative)); }
+};
+
+TEST_F(ModelBake, MakesItemsOnTheirRigWithWhatTheGameReads) {
+  Write("models/items/Female/Dress/Dress01.model", kDress);
+  Write("models/items/Female/Hat/Hat07.model", kHat);
+  const auto report = Run();
+  ASSERT_TRUE(report.Ok()) << errors_.str();
+  EXPECT_EQ(report.baked, 4);  // the skeleton's copy, the rig and two items
+
+  const Glb rig = Baked("models/rigs/Female.glb");
+  const auto& rigBody = rig.json["meshes"][std::size_t(rig.MeshNamed("Body"))];
+  const std::size_t bodyTriangles = rig.json["accessors"][rigBody["primitives"][0]["indices"].get<std::size_t>()]["count"].get<std::size_t>() / 3;
+
+  const Glb dress = Baked("models/items/Female/Dress/Dress01.glb");
+  CheckStructure(dress, "dress");
+  const json item = dress.json["nodes"][0]["extras"]["item"];
+  EXPECT_EQ(item["kind"], "Dress");
+  EXPECT_EQ(item["id"], "01");
+  EXPECT_TRUE(item["skinned"].get<bool>());
+  EXPECT_TRUE(item["hideDefaultPant"].get<bool>());
+  EXPECT_TRUE(item["useSmallStep"].get<bool>());
+  EXPECT_EQ(item["cloth"].size(), 4u);
+  for (const auto& bone : json::parse(ReadSource("skeleton.json"))["bones"]) EXPECT_GE(dress.NodeNamed(bone["name"]), 0) << bone["name"];
+  const auto& primitives = dress.json["meshes"][0]["primitives"];
+  ASSERT_EQ(primitives.size(), 3u);
+  EXPECT_EQ(item["mainPiece"], 1) << "the piece a colour choice reaches is submesh 1";
+  EXPECT_EQ(dress.json["materials"][primitives[1]["material"].get<std::size_t>()]["name"], "Dress01_Bodice");
+  std::size_t triangles = 0;
+  for (const auto& p : primitives) {
+    triangles += dress.json["accessors"][p["indices"].get<std::size_t>()]["count"].get<std::size_t>() / 3;
+    EXPECT_TRUE(p["attributes"].contains("JOINTS_0"));
+  }
+  EXPECT_LE(triangles, 2500u);
+  EXPECT_TRUE(primitives[0]["attributes"].contains("TEXCOORD_0")) << "a pattern needs coordinates";
+  // The dress covers the torso, so the body's chest is among what it hides; the legs under the
+  // open skirt are not.
+  const auto hidden = item["trianglesIndex"].get<std::vector<int>>();
+  EXPECT_GT(hidden.size(), 400u);
+  for (int t : hidden) ASSERT_LT(std::size_t(t), bodyTriangles);
+
+  const Glb hat = Baked("models/items/Female/Hat/Hat07.glb");
+  CheckStructure(hat, "hat");
+  EXPECT_FALSE(hat.json["nodes"][0]["extras"]["item"]["skinned"].get<bool>());
+  EXPECT_EQ(hat.json["nodes"][0]["extras"]["item"]["attach"], "Attach_Hat");
+  EXPECT_FALSE(hat.json.contains("skins"));
+  const auto& position = hat.json["accessors"][hat.json["meshes"][0]["primitives"][0]["attributes"]["POSITION"].get<std::size_t>()];
+  EXPECT_NEAR(position["min"][1].get<float>(), 1.92f - 1.56f - 0.018f, 0.01f) << "placed from the Head joint it hangs on";
+}
+
+TEST_F(ModelBake, RedoesWhatIsMadeOnARigWhenItChanges) {
+  Write("models/items/Female/Hat/Hat07.model", kHat);
+  Write("models/rigs/WeirdFemale.model", ReadSource("rigs/WeirdFemale.model"));
+  ASSERT_TRUE(Run().Ok()) << errors_.str();
+  EXPECT_EQ(Run().baked, 0);
+  Write("models/items/Female/Hat/Hat07.model", std::string(kHat) + "sphere 0 2.1 0 .03\n");
+  EXPECT_EQ(Run().baked, 1) << "only the hat";
+  Write("models/rigs/Female.model", ReadSource("rigs/Female.model") + "# a comment changes the text\n");
+  const auto again = Run();
+  EXPECT_EQ(again.baked, 3) << "the rig, the rig like it and the item made on it";
+  EXPECT_NE(progress_.str().find("Hat07.glb"), std::string::npos);
+  EXPECT_NE(progress_.str().find("WeirdFemale.glb"), std::string::npos);
+  EXPECT_EQ(Catalogue()["entries"].size(), 4u);
+  for (const auto& e : Catalogue()["entries"])
+    if (e["key"] == "models/rigs/Female") {
+      EXPECT_EQ(e["type"], "model");
+    }
+}
+
+TEST_F(ModelBake, NamesTheFileAndLineOfAMistake) {
+  struct Case {
+    const char* recipe;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"colour #ff0000\nsphere 0 1 0\n", ":2: `sphere` needs a radius"},
+      {"colour #ff0000\nblob 0 1 0 .1\n", ":2: no statement \"blob\""},
+      {"piece A\n  sphere 0 1 0 .1\n", ":1: `piece` is never closed"},
+      {"colour #ff00zz\nsphere 0 1 0 .1\n", ":1: a colour should be a colour like #ff5f9e"},
+      {"part skirt hem .5 twirl 3\n", ":1: the part skirt takes no \"twirl\""},
+      {"part cape\n", ":1: no part \"cape\""},
+      {"grow body .01\ncut beyond Tail .5\n", ":2: no bone \"Tail\""},
+      {"sphere 0 1 0 .1\ncut neck frilly .02\n", ":2: no neckline \"frilly\""},
+      {"colour #ffffff\n", "the piece Dress09 has no shapes"},
+      {"cloth Elbow_L\nsphere 0 1 0 .1\n", "no cloth collider slot \"Elbow_L\""},
+      {"grow body .01\ncut beyond HandEnd .5\n", ":2: the bone HandEnd_L has no child"},
+      {"sphere 0 1 0 .1\nmirror cut below 1\n", ":2: `mirror` goes before a shape"},
+  };
+  for (const Case& c : cases) {
+    Write("models/items/Female/Dress/Dress09.model", c.recipe);
+    const auto report = Run();
+    ASSERT_FALSE(report.Ok()) << c.recipe;
+    EXPECT_NE(errors_.str().find("Dress09.model"), std::string::npos) << errors_.str();
+    EXPECT_NE(errors_.str().find(c.says), std::string::npos) << c.recipe << " gave " << errors_.str();
+  }
+}
+
+TEST_F(ModelBake, MakesPropsOfFieldsAndFlatShapes) {
+  Write("models/props/Pedestal.model", R"(budget 600
+piece Top
+  colour #fff6fb gloss .2
+  disc 0 .1 0 .36 turn -90 0 0
+end
+piece Base
+  colour #ff5f9e
+  capsule 0 0 0 .38  0 .08 0 .38
+end
+)");
+  ASSERT_TRUE(Run().Ok()) << errors_.str();
+  const Glb prop = Baked("models/props/Pedestal.glb");
+  CheckStructure(prop, "prop");
+  EXPECT_FALSE(prop.json.contains("skins"));
+  const auto& primitives = prop.json["meshes"][0]["primitives"];
+  ASSERT_EQ(primitives.size(), 2u);
+  EXPECT_EQ(prop.Read(primitives[0]["indices"]).size(), 48u * 3) << "the disc as it was drawn";
+  const std::vector<float> normals = prop.Read(primitives[0]["attributes"]["NORMAL"]);
+  for (std::size_t v = 0; v < normals.size(); v += 3) ASSERT_NEAR(normals[v + 1], 1.0f, 1e-5f) << "turned to face up";
+  EXPECT_LE(prop.Read(primitives[1]["indices"]).size() / 3, 600u - 48u);
+}
+
+TEST(ModelRecipe, TellsWhatAFileMakesByWhereItLies) {
+  using bake::model::ReadRecipe;
+  using bake::model::RecipeKind;
+  EXPECT_EQ(ReadRecipe("body\n sphere 0 1 0 .1\nend\nmesh T covers shirt\n grow body .01\nend\n", "models/rigs/X.model", "X").kind, RecipeKind::Rig);
+  const auto item = ReadRecipe("sphere 0 1 0 .1\n", "models/items/Male/Hat/Hat03.model", "H");
+  EXPECT_EQ(item.kind, RecipeKind::Item);
+  EXPECT_EQ(item.gender, "Male");
+  EXPECT_EQ(item.itemKind, "Hat");
+  EXPECT_EQ(item.meshes.size(), 1u);
+  EXPECT_EQ(ReadRecipe("sphere 0 1 0 .1\n", "models/props/Stool.model", "S").kind, RecipeKind::Prop);
+  EXPECT_THROW(ReadRecipe("sphere 0 1 0 .1\n", "models/items/WeirdFemale/Hat/Hat03.model", "H"), std::runtime_error)
+      << "the alien wears the female items";
+  EXPECT_EQ(bake::model::RigOfItem("models/items/Female/Hair/Hair30.model"), "Female");
+}
+
+}  // namespace
