@@ -3,6 +3,7 @@
 // (a pose once, also three-quarters), the partner's clips on the male rig and the rest on the
 // female one, into the build folder's anim-sheets/doll/. Each drawing is checked to show the
 // doll whole inside its frame.
+#include <functional>
 #include <map>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 #include "engine/animation/skeletal/animator.h"
 #include "engine/animation/skeletal/clip/clip.h"
 #include "engine/animation/skeletal/graph/anim_graph.h"
+#include "engine/animation/skeletal/graph/clip_overrides.h"
 #include "engine/assets/asset_store.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -30,6 +32,8 @@ namespace {
 
 using engine::Image;
 using sheet::kCell;
+
+constexpr float kSeat = 0.44f;  // the stool's height, as the sitting clip gives it
 
 class DollSheets : public EngineTest {
  protected:
@@ -57,6 +61,12 @@ class DollSheets : public EngineTest {
     shape.mesh = engine::MakePlane({3, 3});
     shape.materials.push_back(std::make_shared<engine::Material>());
     shape.materials[0]->baseColor = {0.86f, 0.84f, 0.88f, 1};
+    auto& stool = engine::CreateObject("Stool");
+    auto& seat = stool.AddComponent<engine::MeshRenderer>();
+    seat.mesh = engine::MakeBox({0.34f, kSeat, 0.34f});
+    seat.materials.push_back(std::make_shared<engine::Material>());
+    seat.materials[0]->baseColor = {0.75f, 0.62f, 0.5f, 1};
+    stool_ = &stool;
 
     scenes::DollParts parts;
     scenes::ReadSkeletonTable(doll::ReadFile(doll::BakedContent() / "models" / "skeleton.json"), "skeleton.json", parts);
@@ -71,6 +81,7 @@ class DollSheets : public EngineTest {
       forward_ = doll::Forward(*rig.animator->GetSkeleton());
       rigs_[key] = rig;
     }
+    stool_->GetTransform().SetPosition(glm::vec3(0, kSeat / 2, 0) - 0.03f * forward_);
     Step();
   }
 
@@ -95,9 +106,10 @@ class DollSheets : public EngineTest {
     renderer_->samples = 4;
   }
 
-  // Only `shown` in the picture.
-  void Show(const scenes::DollRig* shown) {
+  // Only `shown` (and the stool when asked) in the picture.
+  void Show(const scenes::DollRig* shown, bool stool = false) {
     for (auto& [key, rig] : rigs_) rig.object->SetActive(&rig == shown);
+    stool_->SetActive(stool);
   }
 
   Image Shot(const sheet::View& view) {
@@ -109,6 +121,7 @@ class DollSheets : public EngineTest {
   std::unique_ptr<engine::Renderer> renderer_;
   engine::Camera* camera_ = nullptr;
   glm::vec3 forward_{0, 0, 1};  // where the rigs face
+  engine::SceneObject* stool_ = nullptr;  // drawn under the sitting doll
   std::map<std::string, scenes::DollRig> rigs_;
 };
 
@@ -137,7 +150,7 @@ TEST_F(DollSheets, EveryClipOnTheBakedRigsStaysInItsFrame) {
     const auto clip = Load<engine::Clip>("anims/" + name);
     ASSERT_NE(clip, nullptr);
     scenes::DollRig& rig = rigs_[name.rfind("Male_", 0) == 0 ? "Male" : "Female"];
-    Show(&rig);
+    Show(&rig, name == "Doll_Sit");
     const bool still = sheet::KindOf(name) == "Pose";
     const std::vector<const sheet::View*> views = still ? std::vector<const sheet::View*>(std::begin(all), std::end(all))
                                                         : std::vector<const sheet::View*>{&sheet::kFront, &sheet::kSide};
@@ -157,6 +170,78 @@ TEST_F(DollSheets, EveryClipOnTheBakedRigsStaysInItsFrame) {
   }
   for (const auto& [kind, strips] : sheets)
     sheet::Save(sheet::Grid(strips, kind == "Pose" ? 3 : 1), sheet::Folder("doll") / ("sheet_" + kind + ".png"));
+}
+
+// The female doll through its graph as the characters drive it, the pose clips swapped in as the
+// game swaps them (the new pose into the second pose state, blended over a third of a second,
+// then into the first as well): a picture every quarter second, twelve to a row, in
+// anim-sheets/doll/graph_Doll.png. Each step reaches its state and keeps the doll in frame.
+TEST_F(DollSheets, TheDollGraphPlaysItsStatesInTurn) {
+  const auto graph = Load<engine::AnimGraph>("anims/Doll.graph");
+  ASSERT_NE(graph, nullptr);
+  auto overrides = std::make_shared<engine::ClipOverrides>(graph);
+  scenes::DollRig& rig = rigs_["Female"];
+  engine::Animator& animator = *rig.animator;
+  animator.SetController(overrides);
+  Show(&rig);
+  Show(nullptr);
+  const Image empty = Shot(sheet::kFront);
+  Show(&rig);
+
+  std::vector<Image> shots;
+  float sinceShot = 1;
+  const auto play = [&](float seconds) {
+    for (float t = 0; t < seconds; t += 1.f / 60) {
+      animator.Advance(1.f / 60);
+      if ((sinceShot += 1.f / 60) < 0.25f) continue;
+      sinceShot = 0;
+      Step();
+      shots.push_back(Shot(sheet::kFront));
+      EXPECT_TRUE(ClearOfTheEdges(shots.back(), empty)) << "the doll leaves the frame in " << animator.CurrentState();
+    }
+  };
+  const auto bools = [&](bool move, bool pose, bool sit, bool win) {
+    animator.SetBool("bMove", move), animator.SetBool("bPose", pose), animator.SetBool("bSit", sit), animator.SetBool("bWin", win);
+  };
+  const auto swapPose = [&](const std::string& name) {
+    const auto clip = Load<engine::Clip>("anims/" + name);
+    std::vector<engine::ClipOverrides::Pair> pairs;
+    overrides->GetOverrides(pairs);
+    for (auto& [source, replacement] : pairs)
+      if (source->name.find("pose2_converted") != std::string::npos) replacement = clip;
+    overrides->ApplyOverrides(pairs);
+    for (float f = 0; f < 1; f += 3.f / 60) animator.SetFloat("fPose", f), play(1.f / 60);
+    for (auto& [source, replacement] : pairs)
+      if (source->name.find("pose1_converted") != std::string::npos) replacement = clip;
+    overrides->ApplyOverrides(pairs);
+    animator.SetFloat("fPose", 0);
+  };
+  struct Step {
+    const char* state;
+    std::function<void()> set;
+    float seconds;
+  };
+  const Step steps[] = {
+      {"Idle", [&] { bools(false, false, false, false), animator.SetFloat("fIdle", 0); }, 1.5f},
+      {"Idle", [&] { animator.SetFloat("fIdle", 1); }, 1},
+      {"Move", [&] { bools(true, false, false, false), animator.SetFloat("fRandomWalk", 0), animator.SetFloat("fStep", 1); }, 2.4f},
+      {"Move", [&] { animator.SetFloat("fRandomWalk", 1), animator.SetFloat("fStep", 0); }, 1.4f},
+      {"Pose", [&] { bools(false, true, false, false), swapPose("Doll_Pose05"); }, 1.5f},
+      {"Pose", [&] { swapPose("Doll_Pose10"); }, 1.5f},
+      {"Pose", [&] { swapPose("Doll_Pose17"); }, 1},
+      {"Idle", [&] { bools(false, false, false, false); }, 0.75f},
+      {"Sit", [&] { bools(false, false, true, false); }, 1.5f},
+      {"Win", [&] { bools(false, false, false, true), animator.SetFloat("fWin", 0); }, 2.4f},
+      {"Idle", [&] { bools(false, false, false, false); }, 0.75f},
+      {"ModifyPathTree", [&] { animator.SetFloat("fPath", 5), animator.Play("ModifyPathTree", 0.2f); }, 1.5f},
+      {"Idle", [] {}, 1.5f},
+  };
+  for (const Step& step : steps) {
+    step.set();
+    play(step.seconds);
+    EXPECT_EQ(animator.CurrentState(), step.state);
+  }
+  sheet::Save(sheet::Grid(shots, 12), sheet::Folder("doll") / "graph_Doll.png");
 }
 
 }  // namespace
