@@ -1,7 +1,9 @@
 // The doll's baked clips and graphs on the baked rigs' skeletons, measured on the mannequin
 // (anim_doll_fixture.h): the graphs load with every clip they name and the reactions return to
-// idle; no clip puts a foot through the floor or leaves the doll floating, none takes a limb
-// through the body, and the sitting doll sits on its stool.
+// idle; no clip puts a foot through the floor or leaves the doll floating, none skates a foot,
+// none takes a limb through the body, and the sitting doll sits on its stool.
+#include <cmath>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -69,6 +71,37 @@ TEST_F(DollClipTest, NoClipPutsAFootThroughTheFloorOrLeavesTheDollFloating) {
     if (!jumps) {
       EXPECT_LE(highestStand, kFloorSlack) << name << ": both feet leave the floor";
     }
+  }
+}
+
+// Out of the walks, a foot on the floor stays where it was put down: it may turn on its toes
+// or lift its heel, but it never skates.
+TEST_F(DollClipTest, AFootOnTheFloorStaysPut) {
+  constexpr float kOnFloor = 0.003f, kDrift = 0.01f;
+  for (const std::string& name : doll::ClipNames()) {
+    if (Starts(name, "Doll_Walk") || Starts(name, "Doll_SmallStep")) continue;
+    const auto clip = Load<Clip>("anims/" + name);
+    ASSERT_NE(clip, nullptr) << name;
+    const Rig& rig = RigFor(name);
+    float worst = 0;
+    for (const char* foot : {"Foot_L", "Foot_R"}) {
+      bool down = false;
+      glm::vec3 put(0);  // where the foot came down, while it stays down
+      // A loop twice over, so that a foot down across the loop's end is followed through.
+      const float span = clip->loop ? 2 * clip->length : clip->length;
+      for (float t = 0; t <= span; t += 1.f / 60) {
+        rig.animator->ShowClip(*clip, clip->loop ? std::fmod(t, clip->length) : t);
+        const doll::Sole sole = rig.SoleOf(foot);
+        if (sole.Lowest() > kOnFloor) {
+          down = false;
+          continue;
+        }
+        const glm::vec3 at = sole.heel.y - doll::Sole::kHeel < sole.toe.y - doll::Sole::kToe ? sole.heel : sole.toe;
+        if (!down) down = true, put = at;
+        worst = std::max(worst, glm::length(glm::vec2(at.x - put.x, at.z - put.z)));
+      }
+    }
+    EXPECT_LE(worst, kDrift) << name << ": a foot skates on the floor";
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The doll's clips and graphs as the game bakes them, played on a mannequin: a baked rig's
 // skeleton as nested bone objects, each bone dressed in rigid capsules and ellipsoids taken from
-// the female rig's body, so that clips can be measured and judged on simple shapes. Header-only:
-// the clip checks (no GL) and the drawn contact sheets (GL) both use it.
+// the female rig's body (on the male rig too), so that clips can be measured and judged on
+// simple shapes. Header-only: the clip checks (no GL) and the drawn contact sheets (GL) use it.
 //
 // Frames: the rigs are made in glTF's frame (face along +z, left on +x), and the engine loads
 // them with z mirrored, so a loaded rig, and every clip, faces -z. Shapes are listed as the rig
@@ -24,7 +24,6 @@
 
 #include "engine/animation/skeletal/pose/skeleton.h"
 #include "engine/engine.h"
-#include "engine/animation/skeletal/pose/skeleton_sources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -107,18 +106,18 @@ inline std::vector<Shape> AllShapes() {
   return all;
 }
 
-// Whether a world point lies inside a shape as its bone carries it now. `scale` shrinks (< 1) or
-// grows the shape about its centre line.
-inline bool Contains(const Shape& shape, const glm::vec3& joint, engine::SceneObject& bone, glm::vec3 world, float scale = 1) {
+// Whether a world point lies inside a shape as its bone carries it now; `joint` is the bone's
+// rest joint.
+inline bool Contains(const Shape& shape, const glm::vec3& joint, engine::SceneObject& bone, glm::vec3 world) {
   const glm::vec3 p = bone.GetTransform().InverseTransformPoint(world) + joint;  // in the rest pose
   if (shape.capsule) {
     const glm::vec3 along = shape.b - shape.a;
     const float t = std::clamp(glm::dot(p - shape.a, along) / glm::dot(along, along), 0.f, 1.f);
     const float r = shape.ra + (shape.rb - shape.ra) * t;
-    return glm::length(p - (shape.a + along * t)) < r * scale;
+    return glm::length(p - (shape.a + along * t)) < r;
   }
   const glm::vec3 q = glm::inverse(engine::QuatFromEuler({0, 0, shape.turnZ})) * (p - shape.a);
-  return glm::length(q / (shape.b * scale)) < 1;
+  return glm::length(q / shape.b) < 1;
 }
 
 // The lowest point of a shape as its bone carries it now (world height).
@@ -171,7 +170,7 @@ inline glm::vec3 RestJoint(const engine::Skeleton& skeleton, const std::string& 
 
 // The sole of foot "Foot_L" or "Foot_R" as posed now, in world space.
 inline Sole SoleOf(const engine::Skeleton& skeleton, engine::SceneObject& foot) {
-  const Shape& left = LeftAndMiddleShapes().back();
+  const Shape& left = LeftAndMiddleShapes().back();  // the left foot, in the recipe's frame
   const float side = foot.Name() == "Foot_R" ? -1.f : 1.f;
   const glm::vec3 joint = RestJoint(skeleton, foot.Name());
   const auto carried = [&](glm::vec3 p) {

@@ -1,7 +1,7 @@
 // Contact sheets of the doll's clips, drawn on the mannequin (anim_mannequin.h) of the baked
-// female and male rigs' skeletons by the game's renderer through an Animator: every clip at eight times from the front and from the side
-// (a pose once, from the front, three-quarters and the side), into the build folder's
-// anim-sheets/mannequin/: a strip per clip and a sheet per kind. Left limbs are coral, right
+// female and male rigs' skeletons by the game's renderer through an Animator: every clip at
+// eight times from the front and from the side (a pose once, from the front, three-quarters and
+// the side), into the build folder's anim-sheets/mannequin/: a strip per clip and a sheet per kind. Left limbs are coral, right
 // limbs teal, the floor has a line every quarter metre, the sitting doll gets its stool. The
 // drawings are checked where a picture shows the fault: the figure stays inside its frame, no
 // clip shows the bind pose, and the eighteen poses differ from one another in silhouette.
@@ -9,7 +9,6 @@
 #include <map>
 
 #include <fmt/format.h>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/anim_mannequin.h"
@@ -190,11 +189,10 @@ TEST_F(AnimSheets, EveryClipStaysInItsFrameAndNeverShowsTheBindPose) {
     const bool pose = name.rfind("Doll_Pose", 0) == 0;
     Mannequin& shown = mannequins_[name.rfind("Male_", 0) == 0 ? "Male" : "Female"];
     Show(&shown, name == "Doll_Sit");
-    const std::vector<const sheet::View*> views = pose || sheet::KindOf(name) == "Pose"
-                                                      ? std::vector<const sheet::View*>(std::begin(all), std::end(all))
-                                                      : std::vector<const sheet::View*>{&sheet::kFront, &sheet::kSide};
     // A pose holds still but for its breath: its strip is its start, from three sides.
-    const bool still = views.size() == 3;
+    const bool still = sheet::KindOf(name) == "Pose";
+    const std::vector<const sheet::View*> views = still ? std::vector<const sheet::View*>(std::begin(all), std::end(all))
+                                                        : std::vector<const sheet::View*>{&sheet::kFront, &sheet::kSide};
     const int across = still ? 3 : sheet::kTimes, down = still ? 1 : 2;
     Image strip = sheet::Blank(across * kCell.x, down * kCell.y);
     float leastUnlikeBind = 1;

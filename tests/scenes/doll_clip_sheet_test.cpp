@@ -1,12 +1,10 @@
 // Contact sheets of the doll's clips on the baked rigs as the game builds them (flat scalable
 // bones, skinned meshes): every clip shown by the rig's Animator at eight times, front and side
 // (a pose once, also three-quarters), the partner's clips on the male rig and the rest on the
-// female one, into the build folder's anim-sheets/doll/. Each drawing is checked to show the
-// doll whole inside its frame.
+// female one, into the build folder's anim-sheets/doll/; and the female doll run through its
+// graph. Each drawing is checked to show the doll whole inside its frame.
 #include <functional>
 #include <map>
-
-#include <fmt/format.h>
 
 #include "body/modify/body_ranges.h"
 #include "engine/anim_mannequin.h"
