@@ -28,7 +28,7 @@ TEST(AnimSkeleton, JointsComeParentsFirstAndBadInputIsRefusedByName) {
   EXPECT_EQ(s.Name(0), "Chest");  // the given order among joints that can be placed
   EXPECT_EQ(s.Name(1), "Leg");
   struct Case {
-    std::vector<JointSpec> joints;
+    std::vector<JointDesc> joints;
     const char* says;
   };
   const Case cases[] = {

@@ -33,15 +33,15 @@ std::vector<FlatBone> BoneSpecs(SceneObject& doll, SceneObject& instance, const 
                                     std::map<std::string, SceneObject*>& nested) {
   const glm::mat4 toDoll = doll.GetTransform().WorldToLocal();
   const glm::quat dollTurn = glm::inverse(doll.GetTransform().Rotation());
-  std::vector<FlatBone> specs;
+  std::vector<FlatBone> descs;
   for (std::size_t i = 0; i < parts.bones.size(); ++i) {
     SceneObject* node = FindBelow(instance, parts.bones[i]);
     if (!node) throw std::runtime_error("the doll model has no bone " + parts.bones[i]);
     nested[parts.bones[i]] = node;
     const glm::vec3 at = glm::vec3(toDoll * glm::vec4(node->GetTransform().Position(), 1));
-    specs.push_back({parts.bones[i], parts.parents[i], at, dollTurn * node->GetTransform().Rotation()});
+    descs.push_back({parts.bones[i], parts.parents[i], at, dollTurn * node->GetTransform().Rotation()});
   }
-  return specs;
+  return descs;
 }
 
 // Moves what hangs on the nested bones (attachment, collider and check points) onto the flat
@@ -85,8 +85,8 @@ DollRig BuildDoll(SceneObject& parent, std::string name, GenderType gender, cons
   SceneObject& instance = engine::InstantiateModel(*parts.model, &doll);
 
   std::map<std::string, SceneObject*> nested;
-  const std::vector<FlatBone> specs = BoneSpecs(doll, instance, parts, nested);
-  rig.flat = BuildFlatRig(doll, specs);
+  const std::vector<FlatBone> descs = BoneSpecs(doll, instance, parts, nested);
+  rig.flat = BuildFlatRig(doll, descs);
   MoveOntoFlatBones(nested, rig.flat, instance);
   // The nested skeleton has handed everything over; until it goes at the frame's end it must not
   // be mistaken for the flat bones of the same names.

@@ -16,7 +16,7 @@ int Skeleton::Find(std::string_view name) const {
   return -1;
 }
 
-Skeleton MakeSkeleton(std::vector<JointSpec> joints) {
+Skeleton MakeSkeleton(std::vector<JointDesc> joints) {
   if (joints.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
     throw std::invalid_argument(fmt::format("a skeleton of {} joints is too large", joints.size()));
   std::unordered_map<std::string_view, std::size_t> byName;
@@ -25,7 +25,7 @@ Skeleton MakeSkeleton(std::vector<JointSpec> joints) {
     if (!byName.emplace(joints[i].name, i).second)
       throw std::invalid_argument(fmt::format("joint \"{}\" is named twice", joints[i].name));
   }
-  for (const JointSpec& j : joints)
+  for (const JointDesc& j : joints)
     if (!j.parent.empty() && !byName.count(j.parent))
       throw std::invalid_argument(fmt::format("joint \"{}\": its parent \"{}\" is not a joint", j.name, j.parent));
 

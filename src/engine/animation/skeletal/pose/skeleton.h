@@ -22,7 +22,7 @@
 
 namespace engine {
 
-struct JointSpec {
+struct JointDesc {
   std::string name;
   std::string parent;  // empty for a top joint
   JointPose rest;      // local, under the parent
@@ -40,13 +40,13 @@ class Skeleton {
   int Find(std::string_view name) const;
 
  private:
-  friend Skeleton MakeSkeleton(std::vector<JointSpec> joints);
+  friend Skeleton MakeSkeleton(std::vector<JointDesc> joints);
   std::vector<std::string> names_;
   std::vector<std::int16_t> parents_;
   std::vector<JointPose> rest_;
 };
 
-Skeleton MakeSkeleton(std::vector<JointSpec> joints);
+Skeleton MakeSkeleton(std::vector<JointDesc> joints);
 
 // The rest pose in the rig's frame: each joint's rest composed with its parents'.
 void RestModelPose(const Skeleton& skeleton, std::span<JointPose> out);

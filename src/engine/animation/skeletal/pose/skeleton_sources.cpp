@@ -47,7 +47,7 @@ Skeleton SkeletonFromModel(const Model& model, int skin, const Skeleton* layout)
     nodeOfName[model.nodes[static_cast<std::size_t>(s.joints[j])].name] = s.joints[j];
   }
   NodeWorlds worlds(model);
-  std::vector<JointSpec> specs;
+  std::vector<JointDesc> descs;
   for (int node : s.joints) {
     const ModelNode& n = model.nodes[static_cast<std::size_t>(node)];
     int parentNode = -1;
@@ -61,15 +61,15 @@ Skeleton SkeletonFromModel(const Model& model, int skin, const Skeleton* layout)
       for (int a = n.parent; a >= 0 && parentNode < 0; a = model.nodes[static_cast<std::size_t>(a)].parent)
         if (jointOfNode.count(a)) parentNode = a;
     }
-    JointSpec spec{n.name, "", {n.rotation, n.position}};
+    JointDesc desc{n.name, "", {n.rotation, n.position}};
     if (parentNode >= 0) {
-      spec.parent = model.nodes[static_cast<std::size_t>(parentNode)].name;
-      spec.rest = Relative(worlds.Of(parentNode), worlds.Of(node));
+      desc.parent = model.nodes[static_cast<std::size_t>(parentNode)].name;
+      desc.rest = Relative(worlds.Of(parentNode), worlds.Of(node));
     }
-    spec.rest.rotation = glm::normalize(spec.rest.rotation);
-    specs.push_back(std::move(spec));
+    desc.rest.rotation = glm::normalize(desc.rest.rotation);
+    descs.push_back(std::move(desc));
   }
-  return MakeSkeleton(std::move(specs));
+  return MakeSkeleton(std::move(descs));
 }
 
 Skeleton SkeletonFromJson(std::string_view text, const std::string& file) {
@@ -97,14 +97,14 @@ Skeleton SkeletonFromJson(std::string_view text, const std::string& file) {
   }
   std::unordered_map<std::string, glm::vec3> where;
   for (const Bone& b : bones) where.emplace(b.name, b.at);
-  std::vector<JointSpec> specs;
+  std::vector<JointDesc> descs;
   for (const Bone& b : bones) {
     const auto parent = where.find(b.parent);
     const glm::vec3 origin = parent == where.end() ? glm::vec3(0) : parent->second;
-    specs.push_back({b.name, b.parent, {glm::quat(1, 0, 0, 0), b.at - origin}});
+    descs.push_back({b.name, b.parent, {glm::quat(1, 0, 0, 0), b.at - origin}});
   }
   try {
-    return MakeSkeleton(std::move(specs));
+    return MakeSkeleton(std::move(descs));
   } catch (const std::invalid_argument& e) {
     throw std::invalid_argument(fmt::format("{}: {}", file, e.what()));
   }
