@@ -69,6 +69,25 @@ void ScalableBoneJobData::SyncScalableBoneDynamicData(ScalableBone& bone, int i)
   enable[i] = bone.BoneEnabled();
 }
 
+void ScalableBoneJobData::SyncRange(ScalableBone* const* bones, int first, int count) {
+  // Local copies of the element addresses: the flag stores then leave them in registers.
+  bool* const dragged = isBeingDragged;
+  glm::vec3* const offset = positionOffset;
+  bool* const bindP = bindPosition;
+  bool* const bindR = bindRotation;
+  bool* const enabled = enable;
+  for (int k = 0; k < count; ++k) {
+    if (k + 8 < count) __builtin_prefetch(bones[k + 8]);  // bones live apart on the heap
+    ScalableBone& bone = *bones[k];
+    const int i = first + k;
+    dragged[i] = bone.IsBeingDragged() || dragged[i];
+    offset[i] = bone.positionOffset;
+    bindP[i] = bone.bindPosition;
+    bindR[i] = bone.bindRotation;
+    enabled[i] = bone.BoneEnabled();
+  }
+}
+
 void ScalableBoneJobData::SyncScalableBoneDynamicDataSimple(ScalableBone& bone, int i) {
   positionOffset[i] = bone.positionOffset;
 }

@@ -77,6 +77,8 @@ struct ScalableBoneJobData {
   // Every frame: the five values game code may change (offset, dragged flag, bind switches,
   // enabled); the dragged flag moves over.
   void SyncScalableBoneDynamicData(ScalableBone& bone, int i);
+  // The same for `count` bones whose elements start at `first`.
+  void SyncRange(ScalableBone* const* bones, int first, int count);
   void SyncScalableBoneDynamicDataSimple(ScalableBone& bone, int i);
   void GetParentIndex(int i, int index) {
     parentIndex[i] = index;

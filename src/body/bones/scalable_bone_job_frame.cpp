@@ -10,15 +10,20 @@
 #include "engine/core/log.h"
 
 template <class F>
-void ScalableBoneJobManager::ForEach(int count, F&& f) const {
+void ScalableBoneJobManager::ForEachRange(int count, F&& f) const {
   if (count <= kPlainLoopGrains * grainSize) {
-    for (int i = 0; i < count; ++i) f(i);
+    f(0, count);
     return;
   }
   tbb::parallel_for(tbb::blocked_range<int>(0, count, std::max(1, grainSize)),
-                    [&](const tbb::blocked_range<int>& r) {
-                      for (int i = r.begin(); i != r.end(); ++i) f(i);
-                    });
+                    [&](const tbb::blocked_range<int>& r) { f(r.begin(), r.end()); });
+}
+
+template <class F>
+void ScalableBoneJobManager::ForEach(int count, F&& f) const {
+  ForEachRange(count, [&](int begin, int end) {
+    for (int i = begin; i < end; ++i) f(i);
+  });
 }
 
 void ScalableBoneJobManager::LateFrame() {
@@ -92,12 +97,10 @@ void ScalableBoneJobManager::Rebuild() {
     // is rather than the origin.
     const engine::Transform& t = b.GetTransform();
     const auto at = static_cast<std::size_t>(i);
-    const RootSpace& rs = roots_[static_cast<std::size_t>(flatRoots_[at])];
-    const glm::mat4 m =
-        ComposeWorld(rs.localToWorld, t.LocalPosition(), t.LocalRotation(), t.LocalScale());
-    jobData_.currentLocalToWorldMatrixArray.GetTotalUnmanagedArray()[at] = m;
-    jobData_.currentPositionArray.GetTotalUnmanagedArray()[at] = glm::vec3(m[3]);
-    jobData_.currentRotationArray.GetTotalUnmanagedArray()[at] = rs.rotation * t.LocalRotation();
+    jobData_.currentLocalToWorldMatrixArray.GetTotalUnmanagedArray()[at] =
+        ComposeLocal(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    jobData_.currentPositionArray.GetTotalUnmanagedArray()[at] = t.LocalPosition();
+    jobData_.currentRotationArray.GetTotalUnmanagedArray()[at] = t.LocalRotation();
     jobData_.currentScaleArray.GetTotalUnmanagedArray()[at] = t.LocalScale();
   });
 
@@ -113,17 +116,24 @@ void ScalableBoneJobManager::Rebuild() {
       access.roots.push_back(flatRoots_[static_cast<std::size_t>(flat)]);
     }
     access.feedsChildren.assign(static_cast<std::size_t>(length), 0);
+    access.parentInOtherRig.assign(static_cast<std::size_t>(length), 0);
     jobData_.AddSubArray(length);
   }
   for (int d = 1; d < MaxDepth(); ++d)
     for (auto& r : scalableBoneDepthLists[static_cast<std::size_t>(d)])
-      if (ScalableBone* b = r.TryGet(); parentValid[static_cast<std::size_t>(b->totalIndex)])
-        transformAccess_[static_cast<std::size_t>(d - 1)]
-            .feedsChildren[static_cast<std::size_t>(b->parentIndex)] = 1;
+      if (ScalableBone* b = r.TryGet(); parentValid[static_cast<std::size_t>(b->totalIndex)]) {
+        BoneTransformAccess& up = transformAccess_[static_cast<std::size_t>(d - 1)];
+        const auto p = static_cast<std::size_t>(b->parentIndex);
+        up.feedsChildren[p] = 1;
+        transformAccess_[static_cast<std::size_t>(d)]
+            .parentInOtherRig[static_cast<std::size_t>(b->index)] =
+            up.roots[p] != flatRoots_[static_cast<std::size_t>(b->totalIndex)];
+      }
   for (int d = 0; d < MaxDepth(); ++d) {
     const auto at = static_cast<std::size_t>(d);
-    copyJobs_.push_back(
-        {d > 0 ? jobData_.Depth(d - 1) : ScalableBoneDepthArrays{}, jobData_.Depth(d)});
+    copyJobs_.push_back({d > 0 ? jobData_.Depth(d - 1) : ScalableBoneDepthArrays{},
+                         jobData_.Depth(d), d > 0 ? &transformAccess_[at - 1] : nullptr,
+                         &transformAccess_[at], &roots_});
     updateJobs_.push_back({jobData_.Depth(d), &transformAccess_[at], &roots_});
     simpleJobs_.push_back({jobData_.Depth(d), &transformAccess_[at], &roots_});
   }
@@ -179,9 +189,10 @@ void ScalableBoneJobManager::RunJobs(bool sync) {
       });
     } else {
       const ScalableBoneUpdateJob& job = updateJobs_[at];
-      ForEach(n, [&](int i) {
-        prepare(i);
-        job.Execute(i);
+      ForEachRange(n, [&](int begin, int end) {
+        if (sync) jobData_.SyncRange(access.bones.data() + begin, start + begin, end - begin);
+        if (d > 0) copy.ExecuteRange(begin, end);
+        job.ExecuteRange(begin, end);
       });
     }
     start += n;

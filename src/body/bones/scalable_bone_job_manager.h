@@ -79,6 +79,8 @@ class ScalableBoneJobManager : public engine::Component {
   void RunJobs(bool sync);
   template <class F>
   void ForEach(int count, F&& f) const;
+  template <class F>
+  void ForEachRange(int count, F&& f) const;  // f(begin, end) over pieces of [0, count)
 
   ScalableBoneJobData jobData_;
   std::vector<BoneTransformAccess> transformAccess_;  // per depth

@@ -4,12 +4,14 @@
 // parallel: Execute(i) touches element i of its own depth, bone i and transform i only, and
 // reads the previous depth, which is complete before a depth starts.
 //
-// Transforms: the bones of a depth are siblings under their rigs' roots. The jobs read a bone's
-// world values from its own transform and write it through its local values, converted with its
-// root's RootSpace, which the main thread computes before the jobs start. The jobs compute
-// world values from local ones themselves and never read a transform's cached matrix (which
-// each write marks stale; whoever reads it next computes it once). A rig's root must therefore not
-// lie below a bone of another rig that the same job manager updates.
+// Transforms: the bones of a depth are siblings under their rigs' roots. The jobs work in each
+// bone's rig space (under its root): they read and write the transform's local values and keep
+// every position, rotation and matrix of the job data in that space, so a rig needs no world
+// arithmetic at all. Only a parent in another rig is brought across, by the copy job, with the
+// two roots' RootSpace, which the main thread computes before the jobs start. The jobs never
+// read a transform's cached matrix (each write marks it stale; whoever reads it next computes it
+// once). A rig's root must therefore not lie below a bone of another rig that the same job
+// manager updates.
 
 #include <span>
 #include <vector>
@@ -27,14 +29,19 @@ struct BoneTransformAccess {
   std::vector<engine::Transform*> transforms;
   std::vector<ScalableBone*> bones;
   std::vector<int> roots;           // index into the job manager's RootSpace list
-  std::vector<char> feedsChildren;  // a bone of the next depth reads its matrix
+  std::vector<char> feedsChildren;     // a bone of the next depth reads its matrix
+  std::vector<char> parentInOtherRig;  // its parent bone sits under another root
 };
 
 // For depth d >= 1: the parent's rotation, change, transformed flag and matrix into the
-// child's parent arrays (only for bones with a parent).
+// child's parent arrays (only for bones with a parent), in the child's rig space.
 struct CopyParentDataAll {
   ScalableBoneDepthArrays parentDepth, own;
+  const BoneTransformAccess* parentAccess = nullptr;
+  const BoneTransformAccess* ownAccess = nullptr;
+  const std::vector<RootSpace>* roots = nullptr;
   void Execute(int i) const;
+  void ExecuteRange(int begin, int end) const;
 };
 
 // The full update: change detection, classification, follow, history.
@@ -43,6 +50,7 @@ struct ScalableBoneUpdateJob {
   const BoneTransformAccess* access = nullptr;
   const std::vector<RootSpace>* roots = nullptr;
   void Execute(int i) const;
+  void ExecuteRange(int begin, int end) const;  // Execute for each i in [begin, end)
 };
 
 // Fast mode: positions follow, no rotation, no change detection, no history.
