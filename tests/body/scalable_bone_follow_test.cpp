@@ -104,6 +104,26 @@ TEST_P(BoneFollow, DestroyedParentLeavesTheChildWithoutParentButItsOwnChildFollo
   EXPECT_EQ(b.ParentBone(), nullptr);
 }
 
+// A rig moved and turned as a whole keeps its shape; a bone whose parent sits in another rig
+// follows that parent wherever either rig goes.
+TEST_P(BoneFollow, RigsMoveAsWholesAndABoneFollowsAParentInAnotherRig) {
+  FlatRig other = Chain(GetParam(), "Other");
+  Bone(other, 0).SetParent(rig.bones[2]);
+  other.manager->Ready();
+  Frames(2);
+  const glm::vec3 between = T(rig, 2).Position() - T(rig, 1).Position();
+  engine::Transform& root = rig.bones[0]->Parent()->GetTransform();
+  root.SetPosition({2, 0, -1});
+  root.SetRotation(glm::angleAxis(glm::radians(50.f), glm::vec3(0, 1, 0)));
+  other.bones[0]->Parent()->GetTransform().SetPosition({-3, 1, 0});
+  Frames(1);
+  ExpectNear(T(rig, 2).Position() - T(rig, 1).Position(),
+             glm::angleAxis(glm::radians(50.f), glm::vec3(0, 1, 0)) * between);
+  ExpectNear(T(other, 0).Position(), Followed(Bone(other, 0)));
+  ExpectNear(T(other, 1).Position(), Followed(Bone(other, 1)));
+  ExpectNear(T(other, 2).Position(), Followed(Bone(other, 2)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, BoneFollow, ::testing::Values(true, false),
                          [](const auto& p) { return p.param ? "Jobs" : "SingleThreaded"; });
 

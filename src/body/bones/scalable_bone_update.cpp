@@ -67,13 +67,16 @@ void ScalableBone::OnUpdateBone() {
   typeOfChange = dragged ? TypeOfChange::IsBeingDragged : TypeOfChange::None;
   if (pb) {
     const glm::vec3 d = positionOffset - prePositionOffset;
+    // Changes are seen in local values: a parent under another root may have moved with it.
+    const bool parentElsewhere = p->Parent() != Owner().Parent();
     if (dragged) {
       CaptureRelation(p->GetTransform());  // it stays where it was put
     } else if (pb->typeOfChange == TypeOfChange::IsBeingDragged ||
                pb->typeOfChange == TypeOfChange::ParentOrGrandParentIsBeingDragged) {
       typeOfChange = TypeOfChange::ParentOrGrandParentIsBeingDragged;
       Follow(true, *p, pb);
-    } else if (pb->transformed || transformed || pb->typeOfChange != TypeOfChange::None) {
+    } else if (pb->transformed || transformed || parentElsewhere ||
+               pb->typeOfChange != TypeOfChange::None) {
       typeOfChange = TypeOfChange::Moving;
       relativeRotation = glm::inverse(WorldOf(*p, pb).rotation) * OwnRotation();
       Follow(false, *p, pb);  // the rotation is its own: only the position follows
