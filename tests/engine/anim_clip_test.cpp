@@ -125,7 +125,7 @@ TEST(AnimClipText, ABrokenClipNamesItsFileAndLine) {
   // Well-formed odds and ends: CRLF, comments after text, a root-only key at a loop's length,
   // the name from the file when there is no "clip" line.
   const Clip ok = ParseClip("length 2\r\nloop # always\r\nkey 0\r\n  root 0 0 0\r\nkey 2\r\n  root 0 0 1\r\n",
-                            "anims/Stroll.clip");
+                            "clips/Stroll.clip");
   EXPECT_EQ(ok.name, "Stroll");
   EXPECT_TRUE(ok.HasRootMotion());
 }

@@ -16,7 +16,7 @@ namespace {
 std::shared_ptr<const AnimGraph> BakedGraph(const std::string& name, std::vector<std::string>* clipsNamed = nullptr) {
   // The tests live in the build folder's bin/, the baked content beside it.
   const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-  const auto file = build / "content" / "anims" / (name + ".graph.json");
+  const auto file = build / "content" / "clips" / (name + ".graph.json");
   std::ifstream in(file);
   if (!in) throw std::runtime_error("no baked " + file.string() + " (build the content target)");
   const std::string text(std::istreambuf_iterator<char>(in), {});

@@ -21,11 +21,11 @@ const char* const kJumps[] = {"Doll_Win_1", "Male_Happy"};
 bool Starts(const std::string& text, std::string_view start) { return text.rfind(start, 0) == 0; }
 
 TEST_F(DollClipTest, EveryGraphLoadsWithItsClipsAndTheReactionsReturnToIdle) {
-  const auto male = Load<AnimGraph>("anims/Male.graph");
+  const auto male = Load<AnimGraph>("clips/Male.graph");
   ASSERT_NE(male, nullptr);
   for (const char* s : {"Male_Idle", "Male_Cry", "Male_Happy", "Male_Hug"}) EXPECT_GE(male->FindState(s), 0) << s;
-  for (int pose = 1; pose <= 18; ++pose) EXPECT_NE(Load<Clip>(fmt::format("anims/Doll_Pose{:02}", pose)), nullptr);
-  const auto graph = Load<AnimGraph>("anims/Doll.graph");
+  for (int pose = 1; pose <= 18; ++pose) EXPECT_NE(Load<Clip>(fmt::format("clips/Doll_Pose{:02}", pose)), nullptr);
+  const auto graph = Load<AnimGraph>("clips/Doll.graph");
   ASSERT_NE(graph, nullptr);
   const int tree = graph->FindState("ModifyPathTree");
   ASSERT_GE(tree, 0);
@@ -56,7 +56,7 @@ TEST_F(DollClipTest, NoClipPutsAFootThroughTheFloorOrLeavesTheDollFloating) {
   const std::vector<std::string> names = doll::ClipNames();
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) {
-    const auto clip = Load<Clip>("anims/" + name);
+    const auto clip = Load<Clip>("clips/" + name);
     ASSERT_NE(clip, nullptr) << name;
     const Rig& rig = RigFor(name);
     const bool jumps = std::find(std::begin(kJumps), std::end(kJumps), name) != std::end(kJumps);
@@ -80,7 +80,7 @@ TEST_F(DollClipTest, AFootOnTheFloorStaysPut) {
   constexpr float kOnFloor = 0.003f, kDrift = 0.01f;
   for (const std::string& name : doll::ClipNames()) {
     if (Starts(name, "Doll_Walk") || Starts(name, "Doll_SmallStep")) continue;
-    const auto clip = Load<Clip>("anims/" + name);
+    const auto clip = Load<Clip>("clips/" + name);
     ASSERT_NE(clip, nullptr) << name;
     const Rig& rig = RigFor(name);
     float worst = 0;
@@ -109,7 +109,7 @@ TEST_F(DollClipTest, AFootOnTheFloorStaysPut) {
 // whose height the sitting clip gives.
 TEST_F(DollClipTest, TheSittingDollStaysOnItsSeat) {
   constexpr float kSeat = 0.44f;  // as the clip says
-  const auto clip = Load<Clip>("anims/Doll_Sit");
+  const auto clip = Load<Clip>("clips/Doll_Sit");
   ASSERT_NE(clip, nullptr);
   const Rig& rig = Female();
   float low = 1, high = 0;
@@ -135,7 +135,7 @@ TEST_F(DollClipTest, NoLimbGoesThroughTheBody) {
   const auto isShin = [](const std::string& b) { return Starts(b, "LowerLeg") || Starts(b, "Foot"); };
   const auto isLeg = [&](const std::string& b) { return Starts(b, "UpperLeg") || isShin(b); };
   for (const std::string& name : doll::ClipNames()) {
-    const auto clip = Load<Clip>("anims/" + name);
+    const auto clip = Load<Clip>("clips/" + name);
     ASSERT_NE(clip, nullptr) << name;
     const Rig& rig = RigFor(name);
     std::vector<glm::vec3> joints;

@@ -23,7 +23,7 @@ struct Gait {
 };
 
 TEST_F(DollClipTest, AWalkingFootStandsOnTheFloorAndMovesBackAtTheWalkSpeed) {
-  const auto graph = Load<AnimGraph>("anims/Doll.graph");
+  const auto graph = Load<AnimGraph>("clips/Doll.graph");
   ASSERT_NE(graph, nullptr);
   const Rig& rig = Female();
   Animator& animator = *rig.animator;
@@ -41,7 +41,7 @@ TEST_F(DollClipTest, AWalkingFootStandsOnTheFloorAndMovesBackAtTheWalkSpeed) {
   for (const Gait& gait : {Gait{0, 1, "Doll_Walk_A"}, Gait{1, 1, "Doll_Walk_B"}, Gait{0, 0, "Doll_SmallStep_A"},
                            Gait{1, 0, "Doll_SmallStep_B"}}) {
     SCOPED_TRACE(gait.clip);
-    const auto clip = Load<Clip>(std::string("anims/") + gait.clip);
+    const auto clip = Load<Clip>(std::string("clips/") + gait.clip);
     ASSERT_NE(clip, nullptr);
     ASSERT_TRUE(clip->loop && clip->HasRootMotion());
     const glm::vec3 pass = RootDelta(*clip, 0, clip->length);

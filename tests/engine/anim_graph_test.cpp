@@ -17,23 +17,23 @@ constexpr const char* kWalk = "clip Walk_A\nlength 1\nloop\nkey 0\n  Hips turn 0
 
 TEST_F(AnimTest, GraphsLoadWithTheirClipsOrFailNamingTheClipAndItsFile) {
   ContentRoot content;
-  content.Write("anims/Walk_A.clip", kWalk);
-  content.Write("anims/Broken.clip", "length 1\nkey 0\n  Hips turn 1 2\n");
+  content.Write("clips/Walk_A.clip", kWalk);
+  content.Write("clips/Broken.clip", "length 1\nkey 0\n  Hips turn 1 2\n");
   const std::string states = R"("states": [{"name": "Walk", "clip": "Walk_A"}, {"name": "Other", "clip": ")";
-  content.Write("anims/Good.graph.json", "{" + states + R"(Walk_A"}]})");
-  content.Write("anims/Gap.graph.json", "{" + states + R"(Doll_pose1_converted"}]})");
-  content.Write("anims/Bad.graph.json", "{" + states + R"(Broken"}]})");
-  content.WriteCatalogue({{"anims/Walk_A", "", "anims/Walk_A.clip", "file", {}},
-                          {"anims/Good.graph", "", "anims/Good.graph.json", "file", {}},
-                          {"anims/Gap.graph", "", "anims/Gap.graph.json", "file", {}},
-                          {"anims/Bad.graph", "", "anims/Bad.graph.json", "file", {}}});
+  content.Write("clips/Good.graph.json", "{" + states + R"(Walk_A"}]})");
+  content.Write("clips/Gap.graph.json", "{" + states + R"(Doll_pose1_converted"}]})");
+  content.Write("clips/Bad.graph.json", "{" + states + R"(Broken"}]})");
+  content.WriteCatalogue({{"clips/Walk_A", "", "clips/Walk_A.clip", "file", {}},
+                          {"clips/Good.graph", "", "clips/Good.graph.json", "file", {}},
+                          {"clips/Gap.graph", "", "clips/Gap.graph.json", "file", {}},
+                          {"clips/Bad.graph", "", "clips/Bad.graph.json", "file", {}}});
   E().Assets().SetRoot(content.Path());
   RegisterAnimationLoaders(E().Assets());
 
-  auto clip = E().Assets().LoadAsync<Clip>("anims/Walk_A");
-  auto good = E().Assets().LoadAsync<AnimGraph>("anims/Good.graph");
-  auto gap = E().Assets().LoadAsync<AnimGraph>("anims/Gap.graph");
-  auto bad = E().Assets().LoadAsync<AnimGraph>("anims/Bad.graph");
+  auto clip = E().Assets().LoadAsync<Clip>("clips/Walk_A");
+  auto good = E().Assets().LoadAsync<AnimGraph>("clips/Good.graph");
+  auto gap = E().Assets().LoadAsync<AnimGraph>("clips/Gap.graph");
+  auto bad = E().Assets().LoadAsync<AnimGraph>("clips/Bad.graph");
   Frames(1);
   ASSERT_EQ(clip.Status(), AssetStatus::Succeeded) << clip.Error();
   EXPECT_EQ(clip.Result()->name, "Walk_A");
@@ -42,12 +42,12 @@ TEST_F(AnimTest, GraphsLoadWithTheirClipsOrFailNamingTheClipAndItsFile) {
   EXPECT_EQ(good.Result()->states[1].name, "Other");
 
   ASSERT_EQ(gap.Status(), AssetStatus::Failed);
-  EXPECT_TRUE(Has(gap.Error(), "anims/Gap.graph.json")) << gap.Error();
+  EXPECT_TRUE(Has(gap.Error(), "clips/Gap.graph.json")) << gap.Error();
   EXPECT_TRUE(Has(gap.Error(), "states[1].clip")) << gap.Error();
   EXPECT_TRUE(Has(gap.Error(), "\"Doll_pose1_converted\"")) << gap.Error();
-  EXPECT_TRUE(Has(gap.Error(), "anims/Doll_pose1_converted.clip")) << gap.Error();
+  EXPECT_TRUE(Has(gap.Error(), "clips/Doll_pose1_converted.clip")) << gap.Error();
   ASSERT_EQ(bad.Status(), AssetStatus::Failed);
-  EXPECT_TRUE(Has(bad.Error(), "anims/Broken.clip:3: \"turn\" needs three numbers")) << bad.Error();
+  EXPECT_TRUE(Has(bad.Error(), "clips/Broken.clip:3: \"turn\" needs three numbers")) << bad.Error();
 }
 
 TEST(AnimGraphFile, MistakesNameTheirPlace) {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,13 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/animation/skeletal/anim_loaders.h"
 #include "engine/animation/skeletal/pose/skeleton.h"
+#include "engine/animation/skeletal/pose/skeleton_sources.h"
+#include "engine/assets/asset_store.h"
 #include "engine/engine.h"
+#include "engine/render/model.h"
+#include "engine/render/render_loaders.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -40,10 +46,27 @@ inline std::string ReadFile(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Points `store` at the baked content, with the model and animation loaders.
+inline void UseBakedContent(engine::AssetStore& store) {
+  store.SetRoot(BakedContent());
+  engine::RegisterRenderLoaders(store);
+  engine::RegisterAnimationLoaders(store);
+}
+
+// The skeleton of the baked rig `name` ("Female", "Male"); throws when it cannot be loaded.
+inline std::shared_ptr<const engine::Skeleton> RigSkeleton(engine::AssetStore& store,
+                                                           const std::string& name) {
+  auto handle = store.LoadAsync<engine::Model>("models/rigs/" + name);
+  handle.WaitForCompletion();
+  if (handle.Status() != engine::AssetStatus::Succeeded)
+    throw std::runtime_error("rig " + name + ": " + handle.Error());
+  return std::make_shared<const engine::Skeleton>(engine::SkeletonFromModel(*handle.Result(), 0));
+}
+
 // The names of every baked clip, sorted.
 inline std::vector<std::string> ClipNames() {
   std::vector<std::string> names;
-  for (const auto& f : std::filesystem::directory_iterator(BakedContent() / "anims"))
+  for (const auto& f : std::filesystem::directory_iterator(BakedContent() / "clips"))
     if (f.path().extension() == ".clip") names.push_back(f.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;

@@ -87,13 +87,9 @@ class AnimSheets : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     R().samples = 4;
-    E().Assets().SetRoot(doll::BakedContent());
-    engine::RegisterRenderLoaders(E().Assets());
-    engine::RegisterAnimationLoaders(E().Assets());
+    doll::UseBakedContent(E().Assets());
     for (const char* name : {"Female", "Male"}) {
-      const auto model = Load<engine::Model>(std::string("models/rigs/") + name);
-      ASSERT_NE(model, nullptr);
-      auto skeleton = std::make_shared<const engine::Skeleton>(engine::SkeletonFromModel(*model, 0));
+      const auto skeleton = doll::RigSkeleton(E().Assets(), name);
       forward_ = doll::Forward(*skeleton);
       Mannequin m;
       m.object = &engine::CreateObject(name);
@@ -184,7 +180,7 @@ TEST_F(AnimSheets, EveryClipStaysInItsFrameAndNeverShowsTheBindPose) {
   std::vector<std::vector<bool>> poseFigures;  // front and three-quarter, side by side
   for (const std::string& name : doll::ClipNames()) {
     SCOPED_TRACE(name);
-    const auto clip = Load<engine::Clip>("anims/" + name);
+    const auto clip = Load<engine::Clip>("clips/" + name);
     ASSERT_NE(clip, nullptr);
     const bool pose = name.rfind("Doll_Pose", 0) == 0;
     Mannequin& shown = mannequins_[name.rfind("Male_", 0) == 0 ? "Male" : "Female"];

@@ -145,7 +145,7 @@ TEST_F(DollSheets, EveryClipOnTheBakedRigsStaysInItsFrame) {
   std::map<std::string, std::vector<Image>> sheets;
   for (const std::string& name : doll::ClipNames()) {
     SCOPED_TRACE(name);
-    const auto clip = Load<engine::Clip>("anims/" + name);
+    const auto clip = Load<engine::Clip>("clips/" + name);
     ASSERT_NE(clip, nullptr);
     scenes::DollRig& rig = rigs_[name.rfind("Male_", 0) == 0 ? "Male" : "Female"];
     Show(&rig, name == "Doll_Sit");
@@ -175,7 +175,7 @@ TEST_F(DollSheets, EveryClipOnTheBakedRigsStaysInItsFrame) {
 // then into the first as well): a picture every quarter second, twelve to a row, in
 // anim-sheets/doll/graph_Doll.png. Each step reaches its state and keeps the doll in frame.
 TEST_F(DollSheets, TheDollGraphPlaysItsStatesInTurn) {
-  const auto graph = Load<engine::AnimGraph>("anims/Doll.graph");
+  const auto graph = Load<engine::AnimGraph>("clips/Doll.graph");
   ASSERT_NE(graph, nullptr);
   auto overrides = std::make_shared<engine::ClipOverrides>(graph);
   scenes::DollRig& rig = rigs_["Female"];
@@ -202,7 +202,7 @@ TEST_F(DollSheets, TheDollGraphPlaysItsStatesInTurn) {
     animator.SetBool("bMove", move), animator.SetBool("bPose", pose), animator.SetBool("bSit", sit), animator.SetBool("bWin", win);
   };
   const auto swapPose = [&](const std::string& name) {
-    const auto clip = Load<engine::Clip>("anims/" + name);
+    const auto clip = Load<engine::Clip>("clips/" + name);
     std::vector<engine::ClipOverrides::Pair> pairs;
     overrides->GetOverrides(pairs);
     for (auto& [source, replacement] : pairs)

@@ -22,7 +22,7 @@ namespace scenes {
 namespace {
 
 constexpr const char* kSkeletonFile = "models/skeleton.json";
-constexpr const char* kGraph = "anims/Doll.graph";
+constexpr const char* kGraph = "clips/Doll.graph";
 constexpr struct {
   const char* key;
   const char* name;
@@ -36,7 +36,7 @@ constexpr float kSpacing = 0.95f;
 constexpr int kPoses = 18;
 constexpr float kFacingCamera = 180;  // the rigs face +z; the camera looks at them from there
 
-std::string PoseKey(int i) { return fmt::format("anims/Doll_Pose{:02}", i); }
+std::string PoseKey(int i) { return fmt::format("clips/Doll_Pose{:02}", i); }
 
 std::string ReadContentFile(const char* relative) {
   const auto path = engine::Engine::Get().Assets().Root() / relative;

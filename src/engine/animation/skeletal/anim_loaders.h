@@ -1,7 +1,7 @@
 #pragma once
 // Teaches an AssetStore the animation assets, both decoded on its workers:
-//   Clip       a .clip file (clip_text.h): ask for "anims/Walk_A".
-//   AnimGraph  a .graph.json file (anim_graph_file.h): ask for "anims/Doll.graph". Its clips are
+//   Clip       a .clip file (clip_text.h): ask for "clips/Walk_A".
+//   AnimGraph  a .graph.json file (anim_graph_file.h): ask for "clips/Doll.graph". Its clips are
 //              read with it, each from "<name>.clip" in the graph file's folder, so that a graph
 //              arrives whole or not at all.
 // A load fails (never throws) with the store's error naming the key and file, and the reason:
