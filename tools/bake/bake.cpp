@@ -88,7 +88,7 @@ Report Bake(const Options& options, std::ostream& progress, std::ostream& errors
       try {
         result.baked.hash = InputHash(step, context);
         result.baked.output = step.output;
-        auto old = last.steps.find(step.input);
+        auto old = last.steps.find(step.output);
         if (last.version == version && old != last.steps.end() && old->second.hash == result.baked.hash &&
             old->second.output == step.output && std::filesystem::exists(options.out / step.output)) {
           result.baked.type = old->second.type;
@@ -124,10 +124,10 @@ Report Bake(const Options& options, std::ostream& progress, std::ostream& errors
   for (std::size_t i = 0; i < steps.size(); ++i) {
     outputs.insert(steps[i].output);
     if (!results[i].ok) continue;
-    now.steps[steps[i].input] = results[i].baked;
+    now.steps[steps[i].output] = results[i].baked;
     ++(results[i].upToDate ? report.upToDate : report.baked);
   }
-  for (const auto& [input, baked] : last.steps)
+  for (const auto& [output, baked] : last.steps)
     if (!outputs.count(baked.output)) {
       std::error_code ignored;
       if (std::filesystem::remove(options.out / baked.output, ignored)) ++report.removed;

@@ -53,7 +53,21 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
+// models/items/KIND/NAME.model: an item recipe shared by both rigs (no rig folder).
+bool IsSharedItem(const std::string& file) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0, slash; at <= file.size(); at = slash + 1) {
+    slash = std::min(file.find('/', at), file.size());
+    parts.push_back(file.substr(at, slash - at));
+  }
+  return parts.size() == 4 && parts[0] == "models" && parts[1] == "items";
+}
+
 }  // namespace
+
+std::string ModelPath(const Step& step) {
+  return step.key + ".model";
+}
 
 std::vector<Step> PlanSteps(const std::filesystem::path& content, std::vector<std::string>& errors) {
   std::vector<std::string> files;
@@ -74,6 +88,7 @@ std::vector<Step> PlanSteps(const std::filesystem::path& content, std::vector<st
   std::sort(files.begin(), files.end());
 
   std::vector<Step> steps;
+  std::vector<Step> shared;                     // the steps of recipes that both rigs share
   std::map<std::string, std::string> sidecars;  // svg path -> its size file
   for (const std::string& file : files) {
     if (auto problem = NameProblem(file)) {
@@ -93,6 +108,14 @@ std::vector<Step> PlanSteps(const std::filesystem::path& content, std::vector<st
       step = {StepKind::Table, file, "", file, step.key, "table"};
     } else if (folder == "art" && extension == ".svg") {
       step = {StepKind::Sprite, file, "", step.key + ".png", step.key, "sprite"};
+    } else if (folder == "models" && extension == ".model" && IsSharedItem(file)) {
+      // One step per rig; a recipe of the same name in a rig's own folder takes its place.
+      const std::string rest = step.key.substr(std::string("models/items/").size());
+      for (const char* rig : {"Female", "Male"}) {
+        const std::string key = fmt::format("models/items/{}/{}", rig, rest);
+        shared.push_back({StepKind::Model, file, "", key + ".glb", key, "model"});
+      }
+      continue;
     } else if (folder == "models" && extension == ".model") {
       step = {StepKind::Model, file, "", step.key + ".glb", step.key, "model"};
     } else if (folder == "sound" && extension == ".score") {
@@ -113,6 +136,10 @@ std::vector<Step> PlanSteps(const std::filesystem::path& content, std::vector<st
 
   std::map<std::string, std::string> byKey;
   std::vector<Step> kept;
+  for (const Step& step : steps) byKey.emplace(step.key, step.input);
+  for (const Step& step : shared)
+    if (byKey.emplace(step.key, step.input).second) steps.push_back(step);
+  byKey.clear();
   for (const Step& step : steps) {
     auto [it, fresh] = byKey.emplace(step.key, step.input);
     if (!fresh) {

@@ -27,6 +27,10 @@ struct Step {
   std::string type;     // the catalogue type (a sound may become music when baked)
 };
 
+// The recipe path a model step is made as: its input's, except that a recipe shared by both rigs
+// (models/items/KIND/NAME.model) is made as models/items/RIG/KIND/NAME.model for each rig.
+std::string ModelPath(const Step& step);
+
 // Every step for the content folder, slowest kinds first, then by path. Problems (a name the
 // game could not load, two inputs for one key, a size file without its SVG) go to `errors`,
 // each naming the file; their steps are left out.

@@ -35,7 +35,7 @@ std::string LikeOf(const std::string& text) {
 
 std::vector<std::string> ModelReads(const Step& step, const StepContext& context) {
   std::vector<std::string> files = {kSkeleton};
-  if (const std::string rig = model::RigOfItem(step.input); !rig.empty()) files.push_back(RigRecipe(rig));
+  if (const std::string rig = model::RigOfItem(ModelPath(step)); !rig.empty()) files.push_back(RigRecipe(rig));
   if (IsRig(step.input)) {
     files.push_back(kFaceDrawing);
     const auto source = context.content / step.input;
@@ -66,12 +66,12 @@ StepOutcome BakeModel(const Step& step, const StepContext& context) {
     if (std::filesystem::exists(drawing)) face = {model::DrawSvg(ReadFile(drawing), 512, 512, context.rsvg, drawing.string()), kFaceKey};
     else face = {model::DrawSvg(model::NeutralFaceSvg(), 512, 512, context.rsvg, file + " (the neutral face)"), ""};
     bytes = model::BakeRig(*body, face, detail);
-  } else if (const std::string gender = model::RigOfItem(step.input); !gender.empty()) {
+  } else if (const std::string gender = model::RigOfItem(ModelPath(step)); !gender.empty()) {
     const std::string rigPath = RigRecipe(gender);
     const auto rigFile = context.content / rigPath;
     if (!std::filesystem::exists(rigFile)) throw std::runtime_error(file + ": made on the rig " + rigPath + ", which is not there");
     const auto body = model::CachedBody(ReadFile(rigFile), rigPath, rigFile.string(), skeletonText, skeletonFile.string());
-    bytes = model::BakeItem(*body, text, step.input, file, detail);
+    bytes = model::BakeItem(*body, text, ModelPath(step), file, detail);
   } else {
     bytes = model::BakeProp(text, step.input, file, model::ParseSkeleton(skeletonText, skeletonFile.string()), detail);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // A model recipe (content/models/**.model) read into what the builders use. Where the file lies
 // says what it makes: rigs/NAME.model a rig, items/GENDER/KIND/NAME.model an item for that
-// gender's rig, anything else a prop. Statements (recipe_text.h; shapes and cuts field_builder.h):
+// gender's rig (items/KIND/NAME.model: one for each rig, unless the rig's folder has its own),
+// anything else a prop. Statements (recipe_text.h; shapes and cuts field_builder.h):
 //
 //   budget N                       triangles of the whole model (a rig's: of the body)
 //   # rig only

@@ -114,6 +114,28 @@ TEST_F(ModelBake, MakesItemsOnTheirRigWithWhatTheGameReads) {
   EXPECT_NEAR(position["min"][1].get<float>(), 1.92f - 1.56f - 0.018f, 0.01f) << "placed from the Head joint it hangs on";
 }
 
+// A recipe without a rig folder is made on both rigs; a rig's own recipe of that name wins there.
+TEST_F(ModelBake, SharedRecipesAreMadeOnEachRigUnlessTheRigHasItsOwn) {
+  Write("models/rigs/Male.model", ReadSource("rigs/Male.model"));
+  Write("models/items/Hat/Hat07.model", kHat);
+  Write("models/items/Hat/Hat08.model", kHat);
+  Write("models/items/Male/Hat/Hat08.model", "colour #102030\nsphere 0 2 0 .1\n");  // the male's own
+  const auto report = Run();
+  ASSERT_TRUE(report.Ok()) << errors_.str();
+  for (const char* made : {"Female/Hat/Hat07", "Male/Hat/Hat07", "Female/Hat/Hat08", "Male/Hat/Hat08"})
+    EXPECT_EQ(Baked(std::string("models/items/") + made + ".glb").json["nodes"][0]["extras"]["item"]["kind"], "Hat")
+        << made;
+  EXPECT_EQ(report.baked, 7);  // the skeleton, two rigs, four items (one of them the male's own)
+  auto width = [&](const char* made) {  // the brim is 0.44 m across, the male's own ball 0.2
+    const Glb glb = Baked(std::string("models/items/") + made + ".glb");
+    const auto& p = glb.json["accessors"][glb.json["meshes"][0]["primitives"][0]["attributes"]["POSITION"].get<std::size_t>()];
+    return p["max"][0].get<float>() - p["min"][0].get<float>();
+  };
+  EXPECT_GT(width("Female/Hat/Hat08"), 0.4f);
+  EXPECT_LT(width("Male/Hat/Hat08"), 0.25f);
+  EXPECT_EQ(Run().upToDate, 7) << "each rig's copy is remembered apart";
+}
+
 TEST_F(ModelBake, RedoesWhatIsMadeOnARigWhenItChanges) {
   Write("models/items/Female/Hat/Hat07.model", kHat);
   Write("models/rigs/WeirdFemale.model", ReadSource("rigs/WeirdFemale.model"));
