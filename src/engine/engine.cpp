@@ -83,6 +83,7 @@ void Engine::Step(double realSeconds) {
   RunSystems(Phase::Animation);
   world_.RunHook(kListLate);
   RunSystems(Phase::LateFrame);
+  RunSystems(Phase::Cloth);
   world_.RunDestruction();
   if (drawing) RunSystems(Phase::Draw);
   RunSystems(Phase::EndOfFrame);

@@ -92,6 +92,7 @@ std::shared_ptr<Material> ReadMaterial(const tinygltf::Material& m, const Model&
 std::shared_ptr<Model> LoadGltf(std::string_view bytes, const std::string& file, const std::filesystem::path& root) {
   tinygltf::TinyGLTF reader;
   reader.SetFsCallbacks(RootedFiles(&root));
+  reader.SetStoreOriginalJSONForExtrasAndExtensions(true);  // node extras keep their JSON whole
   tinygltf::Model src;
   std::string err, warn;
   const std::string folder = std::filesystem::path(file).parent_path().generic_string();

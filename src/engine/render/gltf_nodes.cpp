@@ -22,6 +22,7 @@ void ReadNodes(const tinygltf::Model& file, Model& model) {
     node.name = src.name.empty() ? fmt::format("node{}", i) : src.name;
     node.mesh = src.mesh >= 0 && std::size_t(src.mesh) < model.meshes.size() ? src.mesh : -1;
     node.skin = src.skin >= 0 && std::size_t(src.skin) < model.skins.size() ? src.skin : -1;
+    if (!src.extras_json_string.empty()) node.extras = nlohmann::json::parse(src.extras_json_string);
     if (src.matrix.size() == 16) {
       glm::dmat4 m = glm::make_mat4(src.matrix.data());
       glm::vec3 skew;

@@ -1,6 +1,7 @@
 #pragma once
-// Material: how a submesh looks. A renderer's slots beyond its submeshes are layers over the last
-// submesh, folded into the same draw: the first extra slot is a tint, the second a decal.
+// Material: how a submesh looks. A renderer's slots beyond its submeshes are layers over one of
+// its submeshes (the last, unless the renderer names another: MeshRenderer::layeredSubmesh),
+// folded into the same draw: the first extra slot is a tint, the second a decal.
 //   base   colour = baseColor * baseTexture * vertex colour
 //   tint   colour = tint.baseColor.rgb * tint texture * brightness of the base texture, blended
 //          over the base by tint.baseColor.a (0 leaves the base as it is); shading stays.

@@ -1,7 +1,9 @@
 #pragma once
 // MeshRenderer: draws a mesh at its object's placement, one material slot per submesh; slots past
-// the submeshes are layers over the last one (material.h). A coarser mesh takes over with distance
-// from the camera: `lods` in ascending switch distance, each used from its distance on.
+// the submeshes are layers (material.h) over the submesh `layeredSubmesh` names, or over the last
+// one when it names none the mesh has (a coarser level of detail with fewer submeshes, too). A
+// coarser mesh takes over with distance from the camera: `lods` in ascending switch distance,
+// each used from its distance on.
 //
 // SkinnedMeshRenderer: the mesh is bound to `bones` (Ref<SceneObject>, one per bone index of the
 // mesh) with their inverse bind matrices; the vertex shader blends up to four bones a vertex.
@@ -33,6 +35,7 @@ class MeshRenderer : public Component {
   std::vector<LodLevel> lods;
   bool castsOutline = true;  // may be outlined by an Outline above it
   int sortingOffset = 0;     // among blended things at the same distance, higher draws later
+  int layeredSubmesh = -1;   // the submesh the layer slots lie over; -1: the last
 
   // The mesh to draw at `distance`.
   const std::shared_ptr<Mesh>& MeshAt(float distance) const;

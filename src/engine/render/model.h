@@ -17,6 +17,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -34,6 +35,10 @@ struct ModelNode {
   glm::vec3 scale{1};
   int mesh = -1;  // into Model::meshes
   int skin = -1;  // into Model::skins
+  // The node's "extras" as the file holds them (null when it has none): what a baker or an
+  // artist's tool leaves there for game code, in the file's own (right-handed) terms. The
+  // engine reads none of it.
+  nlohmann::json extras;
 };
 
 struct ModelMesh {

@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/node_extras.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ SceneObject& InstantiateModel(const Model& model, SceneObject* parent) {
     t.SetLocalPosition(node.position);
     t.SetLocalRotation(node.rotation);
     t.SetLocalScale(node.scale);
+    if (!node.extras.is_null()) object.AddComponent<NodeExtras>().extras = node.extras;
     made[std::size_t(index)] = &object;
     for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) todo.push_back({*it, &object});
   }

@@ -74,13 +74,15 @@ void ScenePass::Gather(const MeshRenderer& r) {
   const glm::mat4& model = r.GetTransform().LocalToWorld();
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   const std::size_t submeshes = mesh.SubmeshCount();
+  const std::size_t layered =
+      r.layeredSubmesh >= 0 && std::size_t(r.layeredSubmesh) < submeshes ? std::size_t(r.layeredSubmesh) : submeshes - 1;
   for (std::size_t i = 0; i < submeshes; ++i) {
     const Submesh sub = mesh.GetSubmesh(i);
     if (!sub.indexCount) continue;
     auto slot = [&](std::size_t s) { return s < r.materials.size() ? r.materials[s].get() : nullptr; };
     const Material* base = slot(i) ? slot(i) : &DefaultMaterial();
-    const bool last = i + 1 == submeshes;
-    Item item{&r, &mesh, sub.firstIndex, sub.indexCount, {base, last ? slot(submeshes) : nullptr, last ? slot(submeshes + 1) : nullptr},
+    const bool layers = i == layered;
+    Item item{&r, &mesh, sub.firstIndex, sub.indexCount, {base, layers ? slot(submeshes) : nullptr, layers ? slot(submeshes + 1) : nullptr},
               model, normalMatrix, skin, boneCount, view_->Depth(bounds.Centre())};
     byRenderer_[&r].push_back(items_.size());
     const bool blended = base->transparency == Transparency::Blend || base->transparency == Transparency::Additive;

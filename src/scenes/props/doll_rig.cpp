@@ -100,9 +100,9 @@ DollRig BuildDoll(SceneObject& parent, std::string name, GenderType gender, cons
   else if (parts.graph) animator.SetController(parts.graph);
   rig.animator = &animator;
 
-  rig.paths = CreateBodyPaths(doll, parts.bodyParts);
+  rig.paths = parts.sharedPaths ? *parts.sharedPaths : CreateBodyPaths(doll, parts.bodyParts);
   rig.references = &doll.AddComponent<GenderModifyPathReferences>();
-  rig.offset = &doll.AddComponent<ModifyOffset>();
+  rig.offset = parts.sharedOffset ? parts.sharedOffset : &doll.AddComponent<ModifyOffset>();
   if (const BodyRigRanges* ranges = parts.ranges ? parts.ranges->Rig(gender) : nullptr) {
     FillRigTables(*rig.references, rig.paths, *rig.flat.root, *ranges);
     BindLegPaths(*rig.offset, rig.paths);

@@ -39,6 +39,10 @@ struct DollParts {
   BodyPartBones bodyParts;     // part name -> bone names (the skeleton table's "bodyParts")
   std::vector<std::string> bones;  // the skeleton table's bone names, parents first
   std::vector<std::string> parents;
+  // A character's rigs share its body paths and leg offset: when set, the doll binds these
+  // instead of making its own.
+  const std::vector<BodyPath>* sharedPaths = nullptr;
+  ModifyOffset* sharedOffset = nullptr;
 };
 
 struct DollRig {

@@ -10,7 +10,9 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "character/character.h"
 #include "scenes/kit/kit.h"
+#include "scenes/viewer/viewer_wardrobe.h"
 
 namespace scenes {
 namespace {
@@ -21,10 +23,13 @@ constexpr glm::vec2 kSliderRow{500, 112};
 constexpr int kSliderRows = 6;
 constexpr int kPoseCount = 18, kWinCount = 3, kReactionCount = 6;
 
-// What a press does to every doll's animator.
-void ForEach(const std::vector<DollRig>& dolls, const std::function<void(engine::Animator&)>& act) {
-  for (const DollRig& doll : dolls)
-    if (doll.animator) act(*doll.animator);
+using Characters = std::vector<engine::Ref<Character>>;
+
+// What a press does to every character's animator (its current rig's).
+void ForEach(const Characters& characters, const std::function<void(engine::Animator&)>& act) {
+  for (const auto& ref : characters)
+    if (Character* c = ref.TryGet())
+      if (engine::Animator* a = c->Anim()) act(*a);
 }
 
 void Still(engine::Animator& a) {
@@ -56,7 +61,7 @@ void AddButton(engine::SceneObject& bar, int index, const char* name, const char
   b.button.onClick.Add(&b.object, std::move(press));
 }
 
-void AddSlider(engine::SceneObject& panel, int index, ModifyPathType part, const std::vector<DollRig>& dolls) {
+void AddSlider(engine::SceneObject& panel, int index, ModifyPathType part, const Characters& characters) {
   const float column = index < kSliderRows ? 0.f : 1.f;
   const int row = index % kSliderRows;
   const std::string name(kModifyPathTypeNames[static_cast<int>(part)]);
@@ -69,24 +74,24 @@ void AddSlider(engine::SceneObject& panel, int index, ModifyPathType part, const
   kit::AddLabel(kit::Box("label", line, {170, 100}, {0, 0.5f}), "text", name, style);
   kit::SliderParts s = kit::VolumeSlider(line, name, 0.5f, 300);
   kit::Place(s.object, {1, 0.5f});
-  std::vector<engine::Ref<ModifyPath>> paths;
-  std::vector<engine::Ref<ModifyOffset>> offsets;
-  for (const DollRig& doll : dolls) {
-    for (const BodyPath& p : doll.paths)
-      if (p.type == part) paths.push_back(p.path);
-    if (part == ModifyPathType::Thigh && doll.offset) offsets.emplace_back(doll.offset);
-  }
-  s.slider.onValueChanged.Add(&s.object, [paths, offsets](float v) {
-    for (const auto& p : paths)
-      if (ModifyPath* path = p.TryGet()) path->OnValueChange(v);
-    for (const auto& o : offsets)
-      if (ModifyOffset* offset = o.TryGet()) offset->OnValueChange(v);
+  s.slider.onValueChanged.Add(&s.object, [characters, part](float v) {
+    for (const auto& ref : characters) {
+      Character* c = ref.TryGet();
+      GenderReferences* rig = c ? c->CurrentGenderReferences() : nullptr;
+      auto* table = rig ? rig->Owner().GetComponent<GenderModifyPathReferences>() : nullptr;
+      if (!table) continue;
+      for (const auto& e : table->ModifyPathTypes().dicts)
+        if (e && e->Key == part)
+          for (const auto& p : e->Value)
+            if (ModifyPath* path = p.TryGet()) path->OnValueChange(v);
+      if (ModifyOffset* offset = c->GetModifyOffset(); offset && part == ModifyPathType::Thigh) offset->OnValueChange(v);
+    }
   });
 }
 
 }  // namespace
 
-void BuildViewerControls(const std::vector<DollRig>& dolls, std::vector<std::shared_ptr<const engine::Clip>> poses) {
+void BuildViewerControls(const Characters& dolls, std::vector<std::shared_ptr<const engine::Clip>> poses) {
   auto& screen = engine::CreateObject("ViewerScreen");
   screen.AddComponent<engine::RectTransform>();
   screen.AddComponent<engine::Canvas>();
@@ -134,6 +139,7 @@ void BuildViewerControls(const std::vector<DollRig>& dolls, std::vector<std::sha
   int index = 0;
   for (int t = 1; t < static_cast<int>(kModifyPathTypeNames.size()); ++t)
     AddSlider(sliders, index++, static_cast<ModifyPathType>(t), dolls);
+  BuildViewerWardrobe(screen, dolls);
 }
 
 }  // namespace scenes

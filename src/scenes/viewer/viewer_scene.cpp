@@ -14,7 +14,9 @@
 #include "engine/render/model.h"
 #include "scenes/kit/icons.h"
 #include "scenes/preload.h"
-#include "scenes/props/doll_rig.h"
+#include "character/character.h"
+#include "character/character_table.h"
+#include "scenes/props/character_rig.h"
 #include "scenes/viewer/viewer_stage.h"
 #include "scenes/viewer/viewer_controls.h"
 
@@ -32,9 +34,8 @@ constexpr struct {
     {"models/rigs/Male", "Male", GenderType::Male},
     {"models/rigs/WeirdFemale", "WeirdFemale", GenderType::WeirdFemale},
 };
-constexpr float kSpacing = 0.95f;
+constexpr float kSpacing = 0.78f;
 constexpr int kPoses = 18;
-constexpr float kFacingCamera = 180;  // the rigs face +z; the camera looks at them from there
 
 std::string PoseKey(int i) { return fmt::format("clips/Doll_Pose{:02}", i); }
 
@@ -65,15 +66,19 @@ engine::SceneRecipe ViewerScene() {
             parts.ranges = engine::Engine::Get().Assets().LoadData<BodyRanges>("BodyRanges");
             if (!parts.ranges) throw std::runtime_error("tables/BodyRanges.json could not be read");
             engine::SceneObject& stage = BuildViewerStage();
-            std::vector<DollRig> dolls;
+            CharacterParts character;
+            character.doll = parts;
+            character.doll.overrides = std::make_shared<engine::ClipOverrides>(parts.graph);
+            for (const auto& rig : kRigs) character.models[rig.gender] = preload->Get<engine::Model>(rig.key);
+            character.table = engine::Engine::Get().Assets().LoadData<CharacterTable>("CharacterTable");
+            if (!character.table) throw std::runtime_error("tables/CharacterTable.json could not be read");
+            std::vector<engine::Ref<Character>> dolls;
             float x = -kSpacing;
             for (const auto& rig : kRigs) {
-              parts.model = preload->Get<engine::Model>(rig.key);
-              parts.overrides = std::make_shared<engine::ClipOverrides>(parts.graph);
-              DollRig doll = BuildDoll(stage, rig.name, rig.gender, parts);
-              doll.object->GetTransform().SetLocalPosition({x, 0, 0});
-              doll.object->GetTransform().SetLocalEulerAngles({0, kFacingCamera, 0});
-              dolls.push_back(doll);
+              Character& c = BuildCharacter(stage, rig.name, false, character);
+              c.Owner().GetTransform().SetLocalPosition({x, 0, 0});
+              c.SwitchGender(rig.gender);
+              dolls.emplace_back(c);
               x += kSpacing;
             }
             std::vector<std::shared_ptr<const engine::Clip>> poses;

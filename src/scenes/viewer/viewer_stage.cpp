@@ -10,8 +10,8 @@
 
 namespace scenes {
 namespace {
-constexpr glm::vec3 kCameraAt{0, 1.0f, 6.2f};
-constexpr glm::vec3 kLookAt{0, 0.55f, 0};  // below the dolls' middle: the sliders take the lower screen
+constexpr glm::vec3 kCameraAt{0, 1.0f, 7.2f};
+constexpr glm::vec3 kLookAt{0, 0.5f, 0};  // below the dolls' middle: the sliders take the lower screen
 constexpr float kFieldOfView = 36;
 constexpr glm::vec2 kFloor{4.6f, 3.0f};
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "model/cloth_chains.h"
 #include "model/glb_writer.h"
 #include "model/pieces.h"
 
@@ -61,7 +62,8 @@ std::string BakeItem(const BuiltBody& rig, const std::string& text, const std::s
   FieldContext context{field, sk, file, rig.root};
   const BodyRef body = skinned ? BodyRef{&rig.surface, sk.bones.size()} : BodyRef{};
   const int budget = r.budget > 0 ? r.budget : DefaultBudget(r.itemKind);
-  const std::vector<PieceMesh> pieces = BuildPieces(r.meshes.front(), context, body, budget);
+  std::vector<PieceMesh> pieces = BuildPieces(r.meshes.front(), context, body, budget);
+  const ClothChains chains = skinned && !r.cloth.empty() ? AddClothChains(sk, pieces) : ClothChains{};
   const std::vector<int> hidden = HiddenTriangles(rig.surface, pieces, field);
 
   GlbWriter w;
@@ -71,8 +73,10 @@ std::string BakeItem(const BuiltBody& rig, const std::string& text, const std::s
     const int armature = w.AddNode("Armature", root, glm::vec3(0));
     std::vector<int> nodes;
     std::vector<glm::mat4> inverseBinds;
-    for (const Bone& b : sk.bones) {
-      const glm::vec3 parentAt = b.parent < 0 ? glm::vec3(0) : sk.bones[std::size_t(b.parent)].at;
+    std::vector<Bone> bones = sk.bones;
+    bones.insert(bones.end(), chains.bones.begin(), chains.bones.end());
+    for (const Bone& b : bones) {
+      const glm::vec3 parentAt = b.parent < 0 ? glm::vec3(0) : bones[std::size_t(b.parent)].at;
       nodes.push_back(w.AddNode(b.name, b.parent < 0 ? armature : nodes[std::size_t(b.parent)], b.at - parentAt));
       inverseBinds.push_back(glm::inverse(glm::translate(glm::mat4(1), b.at)));
     }
@@ -99,6 +103,8 @@ std::string BakeItem(const BuiltBody& rig, const std::string& text, const std::s
                            {"hideDefaultPant", r.hidesDefaultPant},
                            {"useSmallStep", r.smallSteps},
                            {"cloth", r.cloth},
+                           {"clothChains", chains.chains},
+                           {"clothRing", chains.ring},
                            {"trianglesIndex", hidden},
                            {"mainPiece", main},
                            {"tint", r.name + "_Tint"}}}});

@@ -96,9 +96,12 @@ std::string BakeRig(const BuiltBody& b, const FacePicture& face, std::string& de
   faceMaterial.extras = {{"texture", face.key}};
   const int faceMaterialIndex = w.AddMaterial(faceMaterial);
 
+  // The extras go on the mesh and on its node: the game reads nodes' extras.
   auto place = [&](const std::string& name, const std::vector<Primitive>& primitives, Json extras = {}) {
+    const int node = w.AddNode(name, root, glm::vec3(0));
+    if (!extras.is_null() && !extras.empty()) w.SetNodeExtras(node, extras);
     const int mesh = w.AddMesh(name, primitives, std::move(extras));
-    w.SetMesh(w.AddNode(name, root, glm::vec3(0)), mesh, skin);
+    w.SetMesh(node, mesh, skin);
   };
   place("Body", {{&b.surface, baseMaterial}}, bodyExtras);
   detail = fmt::format("body {}", b.surface.TriangleCount());
