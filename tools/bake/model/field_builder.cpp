@@ -65,9 +65,12 @@ int Neckline(FieldContext& c, const std::string& style, float depth, float width
   int cut = f.Leaf(Plane({0, -1, 0}, -(head.y - 0.01f)));  // above the jaw's underside
   auto add = [&](const Shape& s) { cut = f.Union(cut, f.Leaf(s), 0.01f); };
   const float neckRadius = c.body >= 0 ? std::max(0.03f, -f.Eval(c.body, (n + head) * 0.5f)) : 0.045f;
-  add(RoundCone(n + glm::vec3(0, 0.02f, 0), neckRadius + (style == "high" ? 0.006f : 0.012f), head, neckRadius + 0.012f));
+  // An open neckline flares towards the head, so that the grown fillets under the jaw and the
+  // skull (wide on a thick neck) go with the neck; a high one hugs the neck up to the jaw.
+  const bool high = style == "high";
+  add(RoundCone(n + glm::vec3(0, 0.02f, 0), neckRadius + (high ? 0.006f : 0.012f), head, neckRadius + (high ? 0.012f : 0.045f)));
   // Every open neckline clears the base of the neck all round, so no sliver stands up at the back.
-  if (style != "high") add(Ellipsoid(n + glm::vec3(0, 0.075f, -0.01f), {neckRadius + 0.035f, 0.08f, neckRadius + 0.05f}));
+  if (!high) add(Ellipsoid(n + glm::vec3(0, 0.075f, -0.01f), {neckRadius + 0.035f, 0.08f, neckRadius + 0.05f}));
   if (style == "round") add(Ellipsoid(n + glm::vec3(0, 0.09f, 0.01f), {w * 0.5f, 0.09f + depth, 0.13f}));
   else if (style == "scoop") add(Ellipsoid(n + glm::vec3(0, 0.07f, 0.09f), {w * 0.5f, 0.07f + depth, 0.11f}));
   else if (style == "boat") add(Ellipsoid(n + glm::vec3(0, 0.06f, 0), {std::max(w, 0.24f) * 0.5f, 0.06f + depth, 0.16f}));
@@ -75,10 +78,25 @@ int Neckline(FieldContext& c, const std::string& style, float depth, float width
     add(Ellipsoid(n + glm::vec3(0, 0.08f, 0), {w * 0.4f, 0.08f, 0.12f}));
     const float s = (depth + 0.08f) / std::sqrt(2.0f);
     add(RoundBox(n + glm::vec3(0, s * std::sqrt(2.0f) - depth, 0.12f), {s, s, 0.1f}, 0.005f, {0, 0, 45}));
-  } else if (style != "high") {
+  } else if (!high) {
     throw std::runtime_error(fmt::format("no neckline \"{}\" (round, scoop, v, boat or high)", style));
   }
   return cut;
+}
+
+// The body grown by `by`, with the legs kept apart below the crotch: grown thighs meet below the
+// body's own crotch, and cloth across that gap (weighted half to each leg) would stretch into a
+// web when the legs part or grow. The slit between them faces inwards, out of sight.
+int GrowBody(FieldContext& c, float by) {
+  Field& f = c.field;
+  const int grown = f.Grow(c.body, by);
+  const int hips = c.skeleton.Find("Hips");
+  if (hips < 0 || by <= 0) return grown;
+  float crotch = c.skeleton.bones[std::size_t(hips)].at.y;
+  while (crotch > 0.2f && f.Eval(c.body, {0, crotch, 0}) < 0) crotch -= 0.002f;
+  constexpr float kSlit = 0.003f, kDepth = 0.6f;
+  const int slit = f.Leaf(RoundBox({0, crotch - kDepth, 0}, {kSlit, kDepth, kDepth}, 0));
+  return f.Subtract(grown, slit, 0.004f);
 }
 
 std::vector<int> Sides(const Skeleton& sk, const std::string& name, Words& w) {
@@ -207,7 +225,7 @@ int BuildField(const std::vector<Statement>& statements, FieldContext& c) {
       float blend = 0;
       if (w.Take("blend")) blend = w.Number("a blend width");
       w.End();
-      acc = Join(f, acc, f.Grow(c.body, by), blend);
+      acc = Join(f, acc, GrowBody(c, by), blend);
     } else if (kind == "grow" || kind == "shell") {
       needAcc();
       const float by = w.Number(kind == "grow" ? "a growth" : "a wall");

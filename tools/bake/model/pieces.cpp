@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "model/edge_split.h"
 #include "model/flat_shapes.h"
 #include "model/textures.h"
 
@@ -58,7 +59,13 @@ std::vector<PieceMesh> BuildPieces(const MeshRecipe& mesh, FieldContext& c, cons
     }
     const std::size_t share = p.budget > 0 ? std::size_t(p.budget)
                                            : std::max<std::size_t>(40, open ? left * dense[i].TriangleCount() / open : 40);
-    Simplify(dense[i], share);
+    if (body.surface && !p.rigid) {
+      const WeightsNear near(*body.surface, body.bones);
+      SimplifyEvenly(dense[i], share, BendTest([&](glm::vec3 x) { return near.At(x); }, kBend, kShortestSplit, kLongestEdge),
+                     OntoField(c.field, piece.root));
+    } else {
+      Simplify(dense[i], share);
+    }
     const int openField = c.body >= 0 ? c.field.Union(c.body, piece.root) : piece.root;
     piece.surface = Shade(dense[i], c.field, piece.root, c.field, openField);
     if (p.fadeColour) {

@@ -16,6 +16,10 @@
 namespace bake::model {
 
 constexpr float kGridStep = 0.007f, kClothStep = 0.005f;
+// How skinned meshes are cut (edge_split.h BendTest): edges are split where their length times
+// the change of weights along them passes kBend, down to kShortestSplit; none stays longer than
+// kLongestEdge where the budget allows.
+constexpr float kBend = 0.035f, kShortestSplit = 0.012f, kLongestEdge = 0.09f;
 
 struct BodyRef {
   const Surface* surface = nullptr;  // weighted; null for props and rigid items

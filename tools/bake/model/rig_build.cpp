@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "hash.h"
+#include "model/edge_split.h"
 #include "model/field_builder.h"
 #include "model/pieces.h"
 #include "model/skin_weights.h"
@@ -31,7 +32,9 @@ BuiltBody BuildBody(const std::string& recipeText, const std::string& path, cons
   b.root = BuildField(b.recipe.body, context);
   if (b.root < 0) throw std::runtime_error(fmt::format("{}:{}: the body has no shapes", file, b.recipe.bodyLine));
   TriMesh mesh = SurfaceNets(b.field, b.root, Aabb::Everything(), kGridStep);
-  Simplify(mesh, std::size_t(b.recipe.budget > 0 ? b.recipe.budget : 5000));
+  const RoughWeights rough(b.skeleton, b.field, b.root, b.recipe.weights);
+  SimplifyEvenly(mesh, std::size_t(b.recipe.budget > 0 ? b.recipe.budget : 5000),
+                 BendTest([&](glm::vec3 p) { return rough.At(p); }, kBend, kShortestSplit, kLongestEdge), OntoField(b.field, b.root));
   b.surface = Shade(mesh, b.field, b.root, b.field, b.root);
   BodyWeights(b.surface, b.skeleton, b.field, b.root, b.recipe.weights);
   return b;

@@ -10,12 +10,6 @@
 namespace bake::model {
 namespace {
 
-struct Influence {
-  int bone = 0;
-  glm::vec3 a{0}, b{0};
-  float radius = 0.02f;  // the body's thickness around the bone
-};
-
 glm::vec3 Closest(glm::vec3 a, glm::vec3 b, glm::vec3 p) {
   const glm::vec3 ab = b - a;
   const float l2 = glm::dot(ab, ab);
@@ -23,10 +17,10 @@ glm::vec3 Closest(glm::vec3 a, glm::vec3 b, glm::vec3 p) {
   return a + ab * t;
 }
 
-std::vector<Influence> Influences(const Skeleton& skeleton, const Field& field, int root, const BodyWeightOptions& options) {
-  std::vector<Influence> out;
+std::vector<BoneInfluence> BoneInfluences(const Skeleton& skeleton, const Field& field, int root, const BodyWeightOptions& options) {
+  std::vector<BoneInfluence> out;
   for (std::size_t i = 0; i < skeleton.bones.size(); ++i) {
-    Influence in;
+    BoneInfluence in;
     in.bone = int(i);
     if (auto it = options.spans.find(skeleton.bones[i].name); it != options.spans.end()) {
       in.a = it->second.from, in.b = it->second.to;
@@ -48,6 +42,36 @@ float Sight(const Field& field, int root, glm::vec3 p, glm::vec3 q) {
   for (int s = 1; s <= 10; ++s) out = std::max(out, field.Eval(root, p + (q - p) * (float(s) / 10)));
   const float t = std::clamp(out / 0.02f, 0.0f, 1.0f);
   return 1 - t * t * (3 - 2 * t);
+}
+
+// One dense row of raw weights for the point p of the surface; `start` is p a little inside.
+void RawRow(const std::vector<BoneInfluence>& influences, const Field& field, int root, glm::vec3 p, glm::vec3 start, float* row) {
+  // Distance over the body's thickness at the bone's nearest point: a big skull's bone does not
+  // reach past its neck. Bones three times farther than the nearest weigh under 1/81 of it, and
+  // are not looked at.
+  std::vector<std::pair<float, glm::vec3>> reach(influences.size());
+  float nearest = 1e30f;
+  for (std::size_t i = 0; i < influences.size(); ++i) {
+    const glm::vec3 q = Closest(influences[i].a, influences[i].b, p);
+    reach[i] = {glm::length(p - q) / std::max(0.015f, -field.Eval(root, q)), q};
+    nearest = std::min(nearest, reach[i].first);
+  }
+  bool any = false;
+  for (std::size_t i = 0; i < influences.size(); ++i) {
+    const auto [s, q] = reach[i];
+    if (s > 3 * nearest + 0.05f) continue;
+    const float sight = Sight(field, root, start, q);
+    if (sight <= 0) continue;
+    row[influences[i].bone] += sight / (s * s * s * s + 1e-4f);
+    any = true;
+  }
+  if (!any) {  // a thin part out of sight of every bone: the nearest one takes it
+    float best = 1e30f;
+    int bone = 0;
+    for (const BoneInfluence& in : influences)
+      if (const float d = glm::length(p - Closest(in.a, in.b, p)) / in.radius; d < best) best = d, bone = in.bone;
+    row[bone] = 1;
+  }
 }
 
 // The four heaviest of a dense row, normalised so that they sum to 1 exactly in float.
@@ -81,31 +105,13 @@ void Pack(const float* dense, std::size_t bones, glm::uvec4& joints, glm::vec4& 
 
 void BodyWeights(Surface& body, const Skeleton& skeleton, const Field& field, int root, const BodyWeightOptions& options) {
   const std::size_t bones = skeleton.bones.size(), count = body.positions.size();
-  const std::vector<Influence> influences = Influences(skeleton, field, root, options);
+  const std::vector<BoneInfluence> influences = BoneInfluences(skeleton, field, root, options);
   std::vector<float> dense(count * bones, 0.0f);
   std::vector<int> held(count, -1);
   for (std::size_t v = 0; v < count; ++v) {
     const glm::vec3 p = body.positions[v];
     const glm::vec3 start = p - (body.normals.empty() ? glm::vec3(0) : body.normals[v] * 0.006f);
-    float* row = &dense[v * bones];
-    bool any = false;
-    for (const Influence& in : influences) {
-      const glm::vec3 q = Closest(in.a, in.b, p);
-      const float sight = Sight(field, root, start, q);
-      if (sight <= 0) continue;
-      // Distance over the body's thickness at the bone's nearest point: a big skull's bone does
-      // not reach past its neck.
-      const float s = glm::length(p - q) / std::max(0.015f, -field.Eval(root, q));
-      row[in.bone] += sight / (s * s * s * s + 1e-4f);
-      any = true;
-    }
-    if (!any) {  // a thin part out of sight of every bone: the nearest one takes it
-      float best = 1e30f;
-      int bone = 0;
-      for (const Influence& in : influences)
-        if (const float s = glm::length(p - Closest(in.a, in.b, p)) / in.radius; s < best) best = s, bone = in.bone;
-      row[bone] = 1;
-    }
+    RawRow(influences, field, root, p, start, &dense[v * bones]);
     for (const auto& [name, y] : options.holdAbove)
       if (const int bone = skeleton.Find(name); bone >= 0 && p.y > y) held[v] = bone;
   }
@@ -153,6 +159,22 @@ void BodyWeights(Surface& body, const Skeleton& skeleton, const Field& field, in
   for (std::size_t v = 0; v < count; ++v) Pack(&dense[v * bones], bones, body.joints[v], body.weights[v]);
 }
 
+RoughWeights::RoughWeights(const Skeleton& skeleton, const Field& field, int root, const BodyWeightOptions& options)
+    : skeleton_(skeleton), field_(field), root_(root), options_(options), influences_(BoneInfluences(skeleton, field, root, options)) {}
+
+std::vector<float> RoughWeights::At(glm::vec3 p) const {
+  std::vector<float> row(skeleton_.bones.size(), 0.0f);
+  for (const auto& [name, y] : options_.holdAbove)
+    if (const int bone = skeleton_.Find(name); bone >= 0 && p.y > y) {
+      row[std::size_t(bone)] = 1;
+      return row;
+    }
+  RawRow(influences_, field_, root_, p, p - field_.Normal(root_, p, 1.5e-3f) * 0.006f, row.data());
+  const float sum = std::accumulate(row.begin(), row.end(), 0.0f);
+  for (float& w : row) w /= sum;
+  return row;
+}
+
 namespace {
 
 // The closest point of triangle abc to p, as barycentric weights.
@@ -185,6 +207,8 @@ glm::vec3 ClosestOnTriangle(glm::vec3 p, glm::vec3 a, glm::vec3 b, glm::vec3 c) 
   const float v = vb * denom, w = vc * denom;
   return {1 - v - w, v, w};
 }
+
+}  // namespace
 
 // Triangles of a mesh bucketed on a grid, for nearest-point queries.
 class TriangleGrid {
@@ -231,27 +255,34 @@ class TriangleGrid {
   std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
 };
 
-}  // namespace
+
+WeightsNear::WeightsNear(const Surface& body, std::size_t bones) : body_(body), bones_(bones), grid_(std::make_shared<TriangleGrid>(body)) {}
+
+std::vector<float> WeightsNear::At(glm::vec3 p, float* off) const {
+  std::vector<float> row(bones_, 0.0f);
+  std::uint32_t t = 0;
+  glm::vec3 bary(1, 0, 0);
+  float distance = 0;
+  if (!grid_->Nearest(p, t, bary, distance)) {
+    row[0] = 1;
+  } else {
+    for (int corner = 0; corner < 3; ++corner) {
+      const std::uint32_t b = body_.indices[t * 3 + std::size_t(corner)];
+      for (int k = 0; k < 4; ++k) row[body_.joints[b][k]] += body_.weights[b][k] * bary[corner];
+    }
+  }
+  if (off) *off = distance;
+  return row;
+}
 
 void TransferWeights(Surface& cloth, const Surface& body, std::size_t bones, const TransferOptions& options) {
   const std::size_t count = cloth.positions.size();
   cloth.joints.resize(count);
   cloth.weights.resize(count);
-  const TriangleGrid grid(body);
-  std::vector<float> row(bones);
+  const WeightsNear near(body, bones);
   for (std::size_t v = 0; v < count; ++v) {
-    std::fill(row.begin(), row.end(), 0.0f);
-    std::uint32_t t = 0;
-    glm::vec3 bary(1, 0, 0);
     float off = 0;
-    if (!grid.Nearest(cloth.positions[v], t, bary, off)) {
-      row[0] = 1;
-    } else {
-      for (int corner = 0; corner < 3; ++corner) {
-        const std::uint32_t b = body.indices[t * 3 + std::size_t(corner)];
-        for (int k = 0; k < 4; ++k) row[body.joints[b][k]] += body.weights[b][k] * bary[corner];
-      }
-    }
+    std::vector<float> row = near.At(cloth.positions[v], &off);
     if (options.anchor >= 0) {
       const float s = std::clamp((off - options.near) / std::max(options.far - options.near, 1e-4f), 0.0f, 1.0f);
       for (float& w : row) w *= 1 - s;

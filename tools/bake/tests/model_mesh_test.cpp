@@ -1,6 +1,7 @@
 // Distance fields and their meshes: the shapes' distances, pruning that keeps the field's value
 // where it matters, and surface nets that give closed, outward-facing surfaces on the surface.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/edge_split.h"
 #include "model/field_builder.h"
 #include "model/mesh_ops.h"
 #include "model/surface_nets.h"
@@ -137,6 +139,51 @@ TEST(ModelMesher, MakesClosedOutwardSurfacesOnTheField) {
   Simplify(doll, 3000);
   EXPECT_LE(doll.TriangleCount(), 3000u);
   ExpectClosed(doll, "simplified body");
+}
+
+// A knee where two made-up bones hand over between y .45 and .6: cut to a budget, the plain
+// simplifier leaves slivers across the hand-over that would bend as chords; cut evenly, no edge
+// there bends much, the surface stays closed and on the field, and the budget holds.
+TEST(ModelMesher, CutsEvenlyWhereWeightsChange) {
+  Body body;
+  const TriMesh dense = SurfaceNets(body.field, body.root, Aabb::Everything(), 0.007f);
+  auto knee = [](glm::vec3 p) {
+    const float t = std::clamp((p.y - 0.45f) / 0.15f, 0.0f, 1.0f), w = t * t * (3 - 2 * t);
+    return std::vector<float>{w, 1 - w};
+  };
+  // The worst edge by how far it bends as a chord: its length times the weights' change along it.
+  auto worstBend = [&](const TriMesh& m) {
+    float worst = 0;
+    for (std::size_t t = 0; t < m.indices.size(); t += 3)
+      for (int e = 0; e < 3; ++e) {
+        const glm::vec3 a = m.positions[m.indices[t + std::size_t(e)]], b = m.positions[m.indices[t + std::size_t((e + 1) % 3)]];
+        const float wa = knee(a)[0], wb = knee(b)[0], wm = knee((a + b) * 0.5f)[0];
+        worst = std::max(worst, glm::length(a - b) * std::max(std::abs(wa - wb), 4 * std::abs(wm - (wa + wb) * 0.5f)));
+      }
+    return worst;
+  };
+  constexpr std::size_t kBudget = 5000;
+  TriMesh plain = dense, even = dense;
+  Simplify(plain, kBudget);
+  SimplifyEvenly(even, kBudget, BendTest(knee, 0.01f, 0.012f, 1.0f), OntoField(body.field, body.root));
+  EXPECT_GT(worstBend(plain), 0.2f) << "the fault this guards against";
+  EXPECT_LT(worstBend(even), 0.02f);
+  EXPECT_LE(even.TriangleCount(), kBudget);
+  EXPECT_GT(even.TriangleCount(), kBudget * 9 / 10);
+  constexpr int kPinches = 2;  // where the plain cut of this body pinches too
+  ExpectClosed(even, "evenly cut body", kPinches);
+  EXPECT_NEAR(Volume(even), Volume(plain), Volume(plain) * 0.02f);
+  for (const glm::vec3& p : even.positions) ASSERT_NEAR(body.field.Eval(body.root, p), 0.0f, 2e-3f);
+
+  // Splitting stops at its budget, and the same mesh is always split the same way.
+  TriMesh a = plain, b = plain;
+  const auto always = [](glm::vec3, glm::vec3) { return true; };
+  const auto onto = [](glm::vec3 p, float) { return p; };
+  EXPECT_LE(SplitEdges(a, always, plain.TriangleCount() + 101, onto), 101u);
+  EXPECT_LE(a.TriangleCount(), plain.TriangleCount() + 101);
+  SplitEdges(b, always, plain.TriangleCount() + 101, onto);
+  EXPECT_EQ(a.indices, b.indices);
+  ExpectClosed(a, "split body", kPinches);
 }
 
 TEST(ModelMesher, RefusesWhatHasNoBounds) {
