@@ -17,6 +17,7 @@
 #include "character/character.h"
 #include "character/character_table.h"
 #include "scenes/props/character_rig.h"
+#include "scenes/viewer/feet_on_floor.h"
 #include "scenes/viewer/viewer_stage.h"
 #include "scenes/viewer/viewer_controls.h"
 
@@ -78,6 +79,7 @@ engine::SceneRecipe ViewerScene() {
               Character& c = BuildCharacter(stage, rig.name, false, character);
               c.Owner().GetTransform().SetLocalPosition({x, 0, 0});
               c.SwitchGender(rig.gender);
+              c.Owner().AddComponent<FeetOnFloor>();
               dolls.emplace_back(c);
               x += kSpacing;
             }
