@@ -36,8 +36,7 @@ T Required(const Json& item, const char* key) {
 }
 
 ItemType KindNamed(const std::string& name) {
-  for (int i = 0; i < kItemTypeCount; ++i)
-    if (ItemTypeName(static_cast<ItemType>(i)) == name) return static_cast<ItemType>(i);
+  if (const auto kind = ItemTypeNamed(name)) return *kind;
   throw std::runtime_error(fmt::format("no item kind \"{}\"", name));
 }
 
@@ -46,15 +45,8 @@ BodyClothCollider SlotNamed(const std::string& name) {
   throw std::runtime_error(fmt::format("no cloth collider slot \"{}\"", name));
 }
 
-SceneObject* Below(SceneObject& under, const std::string& name) {
-  if (under.Name() == name) return &under;
-  for (SceneObject* child : under.Children())
-    if (SceneObject* found = Below(*child, name)) return found;
-  return nullptr;
-}
-
 SceneObject& Needed(SceneObject& under, const std::string& name, const char* what) {
-  if (SceneObject* o = Below(under, name)) return *o;
+  if (SceneObject* o = under.FindNamed(name)) return *o;
   throw std::runtime_error(fmt::format("no {} \"{}\" in the model", what, name));
 }
 

@@ -102,6 +102,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
+SceneObject* SceneObject::FindNamed(std::string_view name) {
+  if (Name() == name) return this;
+  for (SceneObject* c : children_)
+    if (SceneObject* found = c->FindNamed(name)) return found;
+  return nullptr;
+}
+
 SceneObject* SceneObject::Find(std::string_view path) const {
   const SceneObject* at = this;
   while (!path.empty() && at) {

@@ -43,6 +43,8 @@ class SceneObject final : public Object {
   void SetParent(SceneObject* parent, bool keepWorld = true);
   // A descendant by relative path ("Panel/Buttons/startBtn"), or nullptr.
   SceneObject* Find(std::string_view path) const;
+  // The first object named `name` at or below this one, depth first, or nullptr.
+  SceneObject* FindNamed(std::string_view name);
   SceneObject& Root();
   std::string DebugPath() const override;  // "Root/Child/Name"
 

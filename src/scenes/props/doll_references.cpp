@@ -14,13 +14,6 @@ namespace {
 
 using engine::SceneObject;
 
-SceneObject* FindBelow(SceneObject& under, const std::string& name) {
-  if (under.Name() == name) return &under;
-  for (SceneObject* child : under.Children())
-    if (SceneObject* found = FindBelow(*child, name)) return found;
-  return nullptr;
-}
-
 std::shared_ptr<engine::Material> MaterialNamed(const engine::Model& model, const std::string& name) {
   for (const auto& m : model.materials)
     if (m && m->name == name) return m;
@@ -35,7 +28,7 @@ GenderReferences& AddGenderReferences(DollRig& rig, const engine::Model& model) 
   if (!described) throw std::runtime_error(model.name + ": the rig model holds no rig description");
   const nlohmann::json& table = *engine::ExtrasOf(*described, "rig");
   auto object = [&](const std::string& name) -> SceneObject& {
-    SceneObject* found = FindBelow(doll, name);
+    SceneObject* found = doll.FindNamed(name);
     if (!found) throw std::runtime_error(model.name + ": the rig names " + name + ", which it does not have");
     return *found;
   };

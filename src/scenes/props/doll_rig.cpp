@@ -20,14 +20,6 @@ namespace {
 
 using engine::SceneObject;
 
-// The first object named `name` below `under` (itself included), depth first.
-SceneObject* FindBelow(SceneObject& under, const std::string& name) {
-  if (under.Name() == name) return &under;
-  for (SceneObject* child : under.Children())
-    if (SceneObject* found = FindBelow(*child, name)) return found;
-  return nullptr;
-}
-
 // Every bone of the table as the model has it, placed relative to `doll`.
 std::vector<FlatBone> BoneSpecs(SceneObject& doll, SceneObject& instance, const DollParts& parts,
                                     std::map<std::string, SceneObject*>& nested) {
@@ -35,7 +27,7 @@ std::vector<FlatBone> BoneSpecs(SceneObject& doll, SceneObject& instance, const 
   const glm::quat dollTurn = glm::inverse(doll.GetTransform().Rotation());
   std::vector<FlatBone> descs;
   for (std::size_t i = 0; i < parts.bones.size(); ++i) {
-    SceneObject* node = FindBelow(instance, parts.bones[i]);
+    SceneObject* node = instance.FindNamed(parts.bones[i]);
     if (!node) throw std::runtime_error("the doll model has no bone " + parts.bones[i]);
     nested[parts.bones[i]] = node;
     const glm::vec3 at = glm::vec3(toDoll * glm::vec4(node->GetTransform().Position(), 1));

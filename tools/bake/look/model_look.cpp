@@ -32,13 +32,6 @@ namespace {
 
 glm::ivec2 kView{300, 560};
 
-engine::SceneObject* FindNamed(engine::SceneObject& from, const std::string& name) {
-  if (from.Name() == name) return &from;
-  for (auto* child : from.Children())
-    if (auto* found = FindNamed(*child, name)) return found;
-  return nullptr;
-}
-
 struct View {
   const char* label;
   glm::vec3 eye, at;
@@ -47,12 +40,12 @@ struct View {
 };
 
 void Turn(engine::SceneObject& rig, const char* bone, glm::vec3 degrees) {
-  if (auto* b = FindNamed(rig, bone)) b->GetTransform().SetLocalRotation(glm::quat(glm::radians(degrees)));
+  if (auto* b = rig.FindNamed(bone)) b->GetTransform().SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
 void Scale(engine::SceneObject& rig, float s) {
   for (const char* bone : {"Head", "Chest", "Hips", "UpperLeg_L", "UpperLeg_R"})
-    if (auto* b = FindNamed(rig, bone)) b->GetTransform().SetLocalScale(glm::vec3(s));
+    if (auto* b = rig.FindNamed(bone)) b->GetTransform().SetLocalScale(glm::vec3(s));
 }
 
 void Rest(engine::SceneObject& rig) {
@@ -61,7 +54,7 @@ void Rest(engine::SceneObject& rig) {
     o.GetTransform().SetLocalScale(glm::vec3(1));
     for (auto* c : o.Children()) reset(*c);
   };
-  if (auto* armature = FindNamed(rig, "Armature")) reset(*armature);
+  if (auto* armature = rig.FindNamed("Armature")) reset(*armature);
 }
 
 void Pose(engine::SceneObject& rig) {
@@ -94,7 +87,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 // Shows the body as a character does: without the triangles that what it wears covers.
 void HideTriangles(engine::SceneObject& rig, const std::vector<int>& triangles) {
-  auto* body = FindNamed(rig, "Body");
+  auto* body = rig.FindNamed("Body");
   auto* renderer = body ? body->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
   if (!renderer) throw std::runtime_error("the rig has no skinned Body");
   const engine::Mesh& full = *renderer->mesh;
@@ -124,10 +117,10 @@ std::vector<int> Dress(engine::SceneObject& rig, const nlohmann::json& rigJson, 
       std::vector<engine::SkinnedMeshRenderer*> skins;
       made.GetComponentsInChildren(skins);
       for (auto* skin : skins)
-        for (auto& bone : skin->bones) bone = FindNamed(*rig.Children().front(), bone->Name());
-      if (auto* group = FindNamed(made, item["group"])) engine::Engine::Get().GetWorld().Destroy(group);
+        for (auto& bone : skin->bones) bone = *rig.Children().front()->FindNamed(bone->Name());
+      if (auto* group = made.FindNamed(item["group"].get<std::string>())) engine::Engine::Get().GetWorld().Destroy(group);
     } else {
-      auto* parent = FindNamed(rig, item["attach"]);
+      auto* parent = rig.FindNamed(item["attach"].get<std::string>());
       if (!parent) throw std::runtime_error("the rig has no " + item["attach"].get<std::string>());
       engine::InstantiateModel(*model, parent);
     }
@@ -144,8 +137,8 @@ std::vector<int> Dress(engine::SceneObject& rig, const nlohmann::json& rigJson, 
       if (!top)
         for (int t : mesh["extras"]["shirtTriangles"]) hidden.push_back(t);
     }
-  if (top) FindNamed(rig, rigExtras["topMesh"])->SetActive(false);
-  if (hidePants) FindNamed(rig, rigExtras["defaultPant"])->SetActive(false);
+  if (top) rig.FindNamed(rigExtras["topMesh"].get<std::string>())->SetActive(false);
+  if (hidePants) rig.FindNamed(rigExtras["defaultPant"].get<std::string>())->SetActive(false);
   return hidden;
 }
 
