@@ -113,7 +113,9 @@ TEST_F(ItemContent, SixteenThemesEachInOneOfEightGroupsTheBasicFiveFirstAndEachW
   }
 }
 
-TEST_F(ItemContent, EntriesAreUniqueWithTheirIconKeysAndScoreEveryGroupButNoOther) {
+// Every key an entry leads to is in the baked content: its picture, and its model on both rigs
+// (a face's picture is the face itself).
+TEST_F(ItemContent, EntriesAreUniqueWithTheirPicturesAndModelsAndScoreEveryGroupButNoOther) {
   std::set<std::string> groups, names;
   for (const auto& g : table->themeGroup.dicts) groups.insert(g->Key);
   for (int k = 0; k < kItemTypeCount; ++k) {
@@ -121,7 +123,12 @@ TEST_F(ItemContent, EntriesAreUniqueWithTheirIconKeysAndScoreEveryGroupButNoOthe
     for (const auto& entry : shipped->CLI(kind)) {
       const std::string name = ItemInforSO::EntryItemName(entry.itemName);
       EXPECT_TRUE(names.insert(name).second) << name;
-      EXPECT_EQ(entry.icon, fmt::format("art/icons/items/{}/{}", ItemTypeName(kind), name));
+      EXPECT_TRUE(E().Assets().Locate(entry.icon)) << name << ": no picture " << entry.icon;
+      if (kind != ItemType::Emotion) {
+        for (const char* rig : {"Female", "Male"})
+          EXPECT_TRUE(E().Assets().Locate(fmt::format("models/items/{}/{}/{}", rig, ItemTypeName(kind), name)))
+              << name << " has no model for the " << rig << " rig";
+      }
       std::set<std::string> scored;
       for (const auto& s : entry.score.dicts) {
         EXPECT_TRUE(groups.count(s->Key)) << name << " scores the unknown group " << s->Key;

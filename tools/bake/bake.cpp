@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <ostream>
 #include <set>
@@ -74,27 +75,48 @@ Report Bake(const Options& options, std::ostream& progress, std::ostream& errors
 
   const std::string version = options.version.empty() ? ThisToolVersion() : options.version;
   const Manifest last = Manifest::Read(options.out);
-  const StepContext context{options.content, options.out, options.rsvg};
+  const StepContext context{options.content, options.out, options.rsvg,
+                            options.icons.empty() ? DefaultIconProgram() : options.icons};
   std::vector<Result> results(steps.size());
   std::atomic<std::size_t> next{0};
   std::size_t finished = 0;
 
+  // Whether step i can keep its output; records its hash either way.
+  auto upToDate = [&](std::size_t i) {
+    const Step& step = steps[i];
+    Result& result = results[i];
+    result.baked.hash = InputHash(step, context);
+    result.baked.output = step.output;
+    auto old = last.steps.find(step.output);
+    if (last.version == version && old != last.steps.end() && old->second.hash == result.baked.hash &&
+        old->second.output == step.output && std::filesystem::exists(options.out / step.output)) {
+      result.baked.type = old->second.type;
+      result.upToDate = true;
+    }
+    return result.upToDate;
+  };
+  auto settle = [&](std::size_t i, const std::string& detail, const std::string& error, double seconds) {
+    const Step& step = steps[i];
+    std::lock_guard lock(lines);
+    ++finished;
+    if (!results[i].ok) fail(error);
+    else if (!results[i].upToDate)
+      progress << fmt::format("bake [{}/{}] {} -> {}{} ({:.2f} s)", finished, steps.size(), step.input, step.output,
+                              detail.empty() ? "" : ", " + detail, seconds)
+               << std::endl;
+  };
+  // Icons are drawn from the models, so they wait for every other step.
+  std::vector<std::size_t> firsts, icons;
+  for (std::size_t i = 0; i < steps.size(); ++i) (steps[i].kind == StepKind::Icon ? icons : firsts).push_back(i);
   auto work = [&] {
-    for (std::size_t i; (i = next++) < steps.size();) {
-      const Step& step = steps[i];
+    for (std::size_t n; (n = next++) < firsts.size();) {
+      const std::size_t i = firsts[n];
       Result& result = results[i];
       const auto begun = std::chrono::steady_clock::now();
       std::string detail, error;
       try {
-        result.baked.hash = InputHash(step, context);
-        result.baked.output = step.output;
-        auto old = last.steps.find(step.output);
-        if (last.version == version && old != last.steps.end() && old->second.hash == result.baked.hash &&
-            old->second.output == step.output && std::filesystem::exists(options.out / step.output)) {
-          result.baked.type = old->second.type;
-          result.upToDate = true;
-        } else {
-          StepOutcome outcome = RunStep(step, context);
+        if (!upToDate(i)) {
+          StepOutcome outcome = RunStep(steps[i], context);
           result.baked.type = outcome.type;
           detail = outcome.detail;
         }
@@ -102,14 +124,7 @@ Report Bake(const Options& options, std::ostream& progress, std::ostream& errors
       } catch (const std::exception& e) {
         error = e.what();
       }
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-      std::lock_guard lock(lines);
-      ++finished;
-      if (!result.ok) fail(error);
-      else if (!result.upToDate)
-        progress << fmt::format("bake [{}/{}] {} -> {}{} ({:.2f} s)", finished, steps.size(), step.input, step.output,
-                                detail.empty() ? "" : ", " + detail, seconds)
-                 << std::endl;
+      settle(i, detail, error, std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
     }
   };
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -118,6 +133,32 @@ Report Bake(const Options& options, std::ostream& progress, std::ostream& errors
   for (std::size_t k = 1; k < jobs; ++k) workers.emplace_back(work);
   work();
   for (auto& w : workers) w.join();
+
+  std::map<std::string, bool> modelBaked;  // by output
+  for (std::size_t i : firsts) modelBaked[steps[i].output] = results[i].ok;
+  std::vector<std::size_t> stale;
+  for (std::size_t i : icons) {
+    if (!modelBaked[steps[i].model]) continue;  // its model's error says it all; tried again next time
+    try {
+      if (!upToDate(i)) {
+        stale.push_back(i);
+        continue;
+      }
+      results[i].ok = true;
+      settle(i, "", "", 0);
+    } catch (const std::exception& e) {
+      settle(i, "", e.what(), 0);
+    }
+  }
+  const IconPhase drawn = DrawIcons(steps, stale, context, jobs, [&](std::size_t i, const std::string& error, double seconds) {
+    results[i].ok = error.empty();
+    results[i].baked.type = "sprite";
+    settle(i, "from " + steps[i].model, error, seconds);
+  });
+  if (drawn.starts)
+    progress << fmt::format("bake: {} icons drawn in {} starts of {} ({:.2f} s)", drawn.drawn, drawn.starts, context.icons,
+                            drawn.seconds)
+             << std::endl;
 
   Manifest now{version, {}};
   std::set<std::string> outputs;

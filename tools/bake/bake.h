@@ -21,6 +21,7 @@ struct Options {
   std::filesystem::path content, out;
   int jobs = 0;  // 0: one per core
   std::string rsvg = "rsvg-convert";
+  std::string icons;    // the icon drawing program; empty: item_icons beside this program
   std::string version;  // the tool's version; empty: kToolVersion and the program's own hash
 };
 

@@ -1,4 +1,4 @@
-// bake CONTENT OUT [--jobs N] [--rsvg PROGRAM]: bakes the content folder into OUT (see bake.h).
+// bake CONTENT OUT [--jobs N] [--rsvg PROGRAM] [--icons PROGRAM]: bakes the content folder into OUT (see bake.h).
 // Exits 0 when every step succeeded, 1 after any error (each named on standard error), 2 on a
 // wrong command line.
 #include <cstdio>
@@ -12,9 +12,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> places;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--jobs" || arg == "--rsvg") && i + 1 < argc) {
+    if ((arg == "--jobs" || arg == "--rsvg" || arg == "--icons") && i + 1 < argc) {
       if (arg == "--jobs") options.jobs = std::atoi(argv[++i]);
-      else options.rsvg = argv[++i];
+      else if (arg == "--rsvg") options.rsvg = argv[++i];
+      else options.icons = argv[++i];
     } else if (arg.rfind("--", 0) == 0) {
       places.clear();
       break;
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     }
   }
   if (places.size() != 2) {
-    std::fprintf(stderr, "usage: bake CONTENT OUT [--jobs N] [--rsvg PROGRAM]\n");
+    std::fprintf(stderr, "usage: bake CONTENT OUT [--jobs N] [--rsvg PROGRAM] [--icons PROGRAM]\n");
     return 2;
   }
   options.content = places[0];

@@ -139,6 +139,7 @@ std::vector<Step> PlanSteps(const std::filesystem::path& content, std::vector<st
   for (const Step& step : steps) byKey.emplace(step.key, step.input);
   for (const Step& step : shared)
     if (byKey.emplace(step.key, step.input).second) steps.push_back(step);
+  for (Step& icon : IconSteps(steps)) steps.push_back(std::move(icon));
   byKey.clear();
   for (const Step& step : steps) {
     auto [it, fresh] = byKey.emplace(step.key, step.input);

@@ -66,6 +66,7 @@ StepOutcome BakeCopy(const Step& step, const StepContext& context) {
 }  // namespace
 
 std::string InputHash(const Step& step, const StepContext& context) {
+  if (step.kind == StepKind::Icon) return IconHash(step, context);
   std::uint64_t h = Hash(std::to_string(static_cast<int>(step.kind)));
   h = Hash(ReadFile(context.content / step.input), h);
   if (!step.sidecar.empty()) h = Hash(ReadFile(context.content / step.sidecar), Hash("+", h));
@@ -84,6 +85,7 @@ StepOutcome RunStep(const Step& step, const StepContext& context) {
     case StepKind::Sound: return BakeSound(step, context);
     case StepKind::Model: return BakeModel(step, context);
     case StepKind::Copy: return BakeCopy(step, context);
+    case StepKind::Icon: return BakeIcon(step, context);
   }
   throw std::logic_error("unknown step kind");
 }

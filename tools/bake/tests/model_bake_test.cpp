@@ -72,7 +72,7 @@ TEST_F(ModelBake, MakesItemsOnTheirRigWithWhatTheGameReads) {
   Write("models/items/Female/Hat/Hat07.model", kHat);
   const auto report = Run();
   ASSERT_TRUE(report.Ok()) << errors_.str();
-  EXPECT_EQ(report.baked, 4);  // the skeleton's copy, the rig and two items
+  EXPECT_EQ(report.baked, 6);  // the skeleton's copy, the rig, two items and their icons
 
   const Glb rig = Baked("models/rigs/Female.glb");
   const auto& rigBody = rig.json["meshes"][std::size_t(rig.MeshNamed("Body"))];
@@ -125,7 +125,7 @@ TEST_F(ModelBake, SharedRecipesAreMadeOnEachRigUnlessTheRigHasItsOwn) {
   for (const char* made : {"Female/Hat/Hat07", "Male/Hat/Hat07", "Female/Hat/Hat08", "Male/Hat/Hat08"})
     EXPECT_EQ(Baked(std::string("models/items/") + made + ".glb").json["nodes"][0]["extras"]["item"]["kind"], "Hat")
         << made;
-  EXPECT_EQ(report.baked, 7);  // the skeleton, two rigs, four items (one of them the male's own)
+  EXPECT_EQ(report.baked, 9);  // the skeleton, two rigs, four items (one of them the male's own), two icons
   auto width = [&](const char* made) {  // the brim is 0.44 m across, the male's own ball 0.2
     const Glb glb = Baked(std::string("models/items/") + made + ".glb");
     const auto& p = glb.json["accessors"][glb.json["meshes"][0]["primitives"][0]["attributes"]["POSITION"].get<std::size_t>()];
@@ -133,7 +133,7 @@ TEST_F(ModelBake, SharedRecipesAreMadeOnEachRigUnlessTheRigHasItsOwn) {
   };
   EXPECT_GT(width("Female/Hat/Hat08"), 0.4f);
   EXPECT_LT(width("Male/Hat/Hat08"), 0.25f);
-  EXPECT_EQ(Run().upToDate, 7) << "each rig's copy is remembered apart";
+  EXPECT_EQ(Run().upToDate, 9) << "each rig's copy is remembered apart";
 }
 
 TEST_F(ModelBake, RedoesWhatIsMadeOnARigWhenItChanges) {
@@ -148,7 +148,7 @@ TEST_F(ModelBake, RedoesWhatIsMadeOnARigWhenItChanges) {
   EXPECT_EQ(again.baked, 3) << "the rig, the rig like it and the item made on it";
   EXPECT_NE(progress_.str().find("Hat07.glb"), std::string::npos);
   EXPECT_NE(progress_.str().find("WeirdFemale.glb"), std::string::npos);
-  EXPECT_EQ(Catalogue()["entries"].size(), 4u);
+  EXPECT_EQ(Catalogue()["entries"].size(), 5u);
   for (const auto& e : Catalogue()["entries"])
     if (e["key"] == "models/rigs/Female") {
       EXPECT_EQ(e["type"], "model");
