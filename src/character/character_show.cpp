@@ -30,33 +30,25 @@ void ZeroLocal(engine::Animator* anim) {
 int PlayCount() {
   return UserData::Instance().playCount;
 }
+
+
+// Walking or standing: the pose, sitting and root motion end, and a podium win is left.
+void Stand(engine::Animator* anim, bool move) {
+  if (!anim) return;
+  anim->SetBool("bMove", move);
+  anim->SetBool("bPose", false);
+  anim->SetBool("bSit", false);
+  anim->applyRootMotion = false;
+  if (anim->GetBool("bWin")) {
+    anim->SetBool("bWin", false);
+    ZeroLocal(anim);
+  }
+}
 }  // namespace
 
-void Character::MoveAnim() {
-  engine::Animator* anim = Anim();
-  if (!anim) return;
-  anim->SetBool("bMove", true);
-  anim->SetBool("bPose", false);
-  anim->SetBool("bSit", false);
-  anim->applyRootMotion = false;
-  if (anim->GetBool("bWin")) {
-    anim->SetBool("bWin", false);
-    ZeroLocal(anim);
-  }
-}
+void Character::MoveAnim() { Stand(Anim(), true); }
 
-void Character::IdleAnim() {
-  engine::Animator* anim = Anim();
-  if (!anim) return;
-  anim->SetBool("bMove", false);
-  anim->SetBool("bPose", false);
-  anim->SetBool("bSit", false);
-  anim->applyRootMotion = false;
-  if (anim->GetBool("bWin")) {
-    anim->SetBool("bWin", false);
-    ZeroLocal(anim);
-  }
-}
+void Character::IdleAnim() { Stand(Anim(), false); }
 
 void Character::SitAnim() {
   if (engine::Animator* anim = Anim()) {

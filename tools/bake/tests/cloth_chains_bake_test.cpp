@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "bake_fixture.h"
+#include "rig_bake_fixture.h"
 #include "glb_checks.h"
 
 namespace {
@@ -19,13 +19,6 @@ piece Skirt
   part skirt top 1.06 hem .62 flare 1.55 pleats 14 depth .006 wall .014
 end
 )";
-
-std::string ReadSource(const std::string& relative) {
-  std::ifstream in(std::string(STRUT_MODEL_SOURCES) + "/" + relative, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Every vertex of the skinned mesh, at rest and posed.
 struct Skinned {
@@ -58,15 +51,7 @@ Skinned Skin(const Glb& g, const Posing& posing) {
   return out;
 }
 
-class ClothChainsBake : public BakeTest {
- protected:
-  void SetUp() override {
-    BakeTest::SetUp();
-    Write("models/skeleton.json", ReadSource("skeleton.json"));
-    Write("models/rigs/Female.model", ReadSource("rigs/Female.model"));
-  }
-  Glb Baked(const std::string& relative) { return Glb::Parse(Read(out_ / relative)); }
-};
+class ClothChainsBake : public RigBakeTest {};
 
 TEST_F(ClothChainsBake, ASkirtOnCollidersHangsOnStripsOfBonesFromTheHipsToItsHem) {
   Write("models/items/Female/Skirt/Skirt03.model", kSkirt);

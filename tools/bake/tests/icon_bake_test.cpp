@@ -9,7 +9,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
-#include "bake_fixture.h"
+#include "rig_bake_fixture.h"
 #include "run_process.h"
 #include "steps.h"
 
@@ -26,13 +26,6 @@ constexpr const char* kRing = "colour #ff5f9e gloss .6\ntorus .33 1.04 0  .035 .
 // A hat far bigger than either.
 constexpr const char* kBigHat =
     "colour #8a4dff gloss .4\nsphere 0 2.0 0 .3\ntorus 0 1.85 0  .42 .03 blend .02\n";
-
-std::string ReadSource(const std::string& relative) {
-  std::ifstream in(std::string(STRUT_MODEL_SOURCES) + "/" + relative, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct Picture {
   int width = 0, height = 0;
@@ -71,13 +64,8 @@ Drawn Measure(const Picture& p) {
   return d;
 }
 
-class IconBake : public BakeTest {
+class IconBake : public RigBakeTest {
  protected:
-  void SetUp() override {
-    BakeTest::SetUp();
-    Write("models/skeleton.json", ReadSource("skeleton.json"));
-    Write("models/rigs/Female.model", ReadSource("rigs/Female.model"));
-  }
   bake::Report RunWith(const std::string& icons) {
     progress_.str("");
     errors_.str("");

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "bake_fixture.h"
+#include "rig_bake_fixture.h"
 #include "glb_checks.h"
 #include "model/recipe.h"
 
@@ -50,22 +50,7 @@ torus 0 1.93 0  .2 .018             # brim
 capsule 0 1.92 0 .13  0 2.05 0 .11  blend .03
 )";
 
-std::string ReadSource(const std::string& relative) {
-  std::ifstream in(std::string(STRUT_MODEL_SOURCES) + "/" + relative, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class ModelBake : public BakeTest {
- protected:
-  void SetUp() override {
-    BakeTest::SetUp();
-    Write("models/skeleton.json", ReadSource("skeleton.json"));
-    Write("models/rigs/Female.model", ReadSource("rigs/Female.model"));
-  }
-  Glb Baked(const std::string& relative) { return Glb::Parse(Read(out_ / relative)); }
-};
+class ModelBake : public RigBakeTest {};
 
 TEST_F(ModelBake, MakesItemsOnTheirRigWithWhatTheGameReads) {
   Write("models/items/Female/Dress/Dress01.model", kDress);
