@@ -72,7 +72,8 @@ TEST_F(ModelBake, MakesItemsOnTheirRigWithWhatTheGameReads) {
   EXPECT_TRUE(item["hideDefaultPant"].get<bool>());
   EXPECT_TRUE(item["useSmallStep"].get<bool>());
   EXPECT_EQ(item["cloth"].size(), 4u);
-  for (const auto& bone : json::parse(ReadSource("skeleton.json"))["bones"]) EXPECT_GE(dress.NodeNamed(bone["name"]), 0) << bone["name"];
+  const json skeleton = json::parse(ReadSource("skeleton.json"));  // kept: the loop reads into it
+  for (const auto& bone : skeleton["bones"]) EXPECT_GE(dress.NodeNamed(bone["name"]), 0) << bone["name"];
   const auto& primitives = dress.json["meshes"][0]["primitives"];
   ASSERT_EQ(primitives.size(), 3u);
   EXPECT_EQ(item["mainPiece"], 1) << "the piece a colour choice reaches is submesh 1";
