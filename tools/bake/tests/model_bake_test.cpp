@@ -134,8 +134,9 @@ TEST_F(ModelBake, RedoesWhatIsMadeOnARigWhenItChanges) {
   EXPECT_EQ(again.baked, 3) << "the rig, the rig like it and the item made on it";
   EXPECT_NE(progress_.str().find("Hat07.glb"), std::string::npos);
   EXPECT_NE(progress_.str().find("WeirdFemale.glb"), std::string::npos);
-  EXPECT_EQ(Catalogue()["entries"].size(), 5u);
-  for (const auto& e : Catalogue()["entries"])
+  const json catalogue = Catalogue();  // kept: the loop reads into it
+  EXPECT_EQ(catalogue["entries"].size(), 5u);
+  for (const auto& e : catalogue["entries"])
     if (e["key"] == "models/rigs/Female") {
       EXPECT_EQ(e["type"], "model");
     }
