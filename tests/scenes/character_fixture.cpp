@@ -25,7 +25,7 @@ std::shared_ptr<T> Load(engine::AssetStore& store, const std::string& key) {
   return handle.Result();
 }
 
-std::shared_ptr<engine::Model> MakeItemModel(const std::string& key, const TestItem& spec) {
+std::shared_ptr<engine::Model> MakeItemModel(const std::string& key, const TestItem& item) {
   const std::string name = key.substr(key.rfind('/') + 1);
   const std::string kind = key.substr(0, key.rfind('/')).substr(key.substr(0, key.rfind('/')).rfind('/') + 1);
   auto model = std::make_shared<engine::Model>();
@@ -48,8 +48,8 @@ std::shared_ptr<engine::Model> MakeItemModel(const std::string& key, const TestI
                    {"id", name.substr(name.size() - 2)},
                    {"name", name},
                    {"skinned", false},
-                   {"trianglesIndex", spec.triangles},
-                   {"hideDefaultPant", spec.hidesDefaultPant},
+                   {"trianglesIndex", item.triangles},
+                   {"hideDefaultPant", item.hidesDefaultPant},
                    {"useSmallStep", false},
                    {"cloth", nlohmann::json::array()},
                    {"mainPiece", 0}}}};
@@ -71,9 +71,9 @@ void CharacterTest::SetUp() {
   const auto root = store.Root();
   store.RegisterLoader<engine::Model>([this, root](engine::AssetSource& s) -> std::shared_ptr<engine::Model> {
     if (s.key.rfind("models/items/", 0) != 0) return engine::LoadGltf(s.bytes, s.file, root);
-    const auto spec = items.find(s.key.substr(s.key.rfind('/') + 1));
-    if (spec == items.end()) throw std::runtime_error(s.key + ": no such test item");
-    return MakeItemModel(s.key, spec->second);
+    const auto found = items.find(s.key.substr(s.key.rfind('/') + 1));
+    if (found == items.end()) throw std::runtime_error(s.key + ": no such test item");
+    return MakeItemModel(s.key, found->second);
   });
   engine::Bus::Listen<ItemEvent>(&W().CreateObject("Events"), [this](const ItemEvent& e) { events.push_back(e); });
 }
@@ -87,7 +87,7 @@ Character& CharacterTest::Make(bool isPlayer, const std::string& name) {
   engine::AssetStore& store = E().Assets();
   // Every test item answers under both rigs' folders (baked items of the same names are made in
   // code all the same: the loader answers every item key).
-  for (const auto& [item, spec] : items)
+  for (const auto& [item, made] : items)
     for (const char* rig : {"Female", "Male"}) {
       const std::string key = "models/items/" + std::string(rig) + "/" + item.substr(0, item.size() - 2) + "/" + item;
       if (!store.Locate(key)) store.Register({key, "", "tables/BodyRanges.json", "model", {}});

@@ -38,14 +38,16 @@ class BakeTest : public ::testing::Test {
     return s.str();
   }
 
-  // Bakes content into out; the lines it printed stay in progress_ and errors_.
-  bake::Report Run() {
+  // Bakes content into out (drawing icons with `icons` when given); the lines it printed stay
+  // in progress_ and errors_.
+  bake::Report Run(const std::string& icons = {}) {
     progress_.str("");
     errors_.str("");
     bake::Options options;
     options.content = content_;
     options.out = out_;
     options.version = "test";
+    if (!icons.empty()) options.icons = icons;
     return bake::Bake(options, progress_, errors_);
   }
 

@@ -75,16 +75,6 @@ class IconBake : public RigBakeTest {
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     setenv("TSAN_OPTIONS", "report_bugs=0", 1);
   }
-  bake::Report RunWith(const std::string& icons) {
-    progress_.str("");
-    errors_.str("");
-    bake::Options options;
-    options.content = content_;
-    options.out = out_;
-    options.version = "test";
-    options.icons = icons;
-    return bake::Bake(options, progress_, errors_);
-  }
   bool Redrew(const std::string& icon) const {
     return progress_.str().find("-> " + icon + ".png") != std::string::npos;
   }
@@ -178,13 +168,13 @@ TEST_F(IconBake, RedrawsAnIconOnlyWhenItsModelChanges) {
 
 TEST_F(IconBake, NamesTheItemWhoseIconCannotBeDrawnAndTriesAgain) {
   Write("models/items/Female/Hat/Hat07.model", kRing);
-  const auto failed = RunWith("/bin/false");  // starts, draws nothing
+  const auto failed = Run("/bin/false");  // starts, draws nothing
   ASSERT_FALSE(failed.Ok());
   EXPECT_NE(errors_.str().find("Hat07.model: no icon from models/items/Female/Hat/Hat07.glb"),
             std::string::npos)
       << errors_.str();
   EXPECT_FALSE(std::filesystem::exists(out_ / "art/icons/items/Hat/Hat07.png"));
-  EXPECT_FALSE(RunWith((out_ / "no-such-program").string()).Ok());
+  EXPECT_FALSE(Run((out_ / "no-such-program").string()).Ok());
   EXPECT_NE(errors_.str().find("cannot start"), std::string::npos) << errors_.str();
 
   const auto again = Run();
