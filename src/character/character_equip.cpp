@@ -8,6 +8,7 @@
 #include "engine/animation/skeletal/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/cloth/cloth.h"
+#include "engine/cloth/cloth_collider.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/model.h"
@@ -173,6 +174,9 @@ void Character::BindCloth(BaseItem& item, GenderReferences& rig) {
   if (!cloth) return;
   cloth->autoBuild = false;
   item.AddClothColliders(rig.ClothColliders());
+  if (item.iType == ItemType::Hair)
+    for (const auto& collider : rig.hairColliders)
+      if (engine::ClothCollider* c = collider.TryGet()) cloth->SetCollider(cloth->colliders.size(), *c);
   cloth->ReplaceTransforms(rig.TargetAvatarBoneMap());
   cloth->Build();
   cloth->Start();

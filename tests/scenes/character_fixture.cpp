@@ -73,6 +73,7 @@ void CharacterTest::SetUp() {
     if (s.key.rfind("models/items/", 0) != 0) return engine::LoadGltf(s.bytes, s.file, root);
     const auto found = items.find(s.key.substr(s.key.rfind('/') + 1));
     if (found == items.end()) throw std::runtime_error(s.key + ": no such test item");
+    if (found->second.baked) return engine::LoadGltf(s.bytes, s.file, root);
     return MakeItemModel(s.key, found->second);
   });
   engine::Bus::Listen<ItemEvent>(&W().CreateObject("Events"), [this](const ItemEvent& e) { events.push_back(e); });

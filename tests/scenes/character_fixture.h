@@ -2,7 +2,7 @@
 // A character as the game builds it (the baked Female, Male and WeirdFemale rigs, its body paths
 // and body score), dressed with small items made in code: each item key "models/items/RIG/KIND/
 // NAME" loads a model whose root describes the item as the model baker does (kind, id, the body
-// triangles it hides, flags), with one small rigid mesh. Loads run on the asset workers, so a test
+// triangles it hides, flags), with one small rigid mesh, or the baked item where it says so. Loads run on the asset workers, so a test
 // waits for them (Settle) as the game's frames would.
 
 #include <array>
@@ -17,6 +17,7 @@
 struct TestItem {
   std::vector<int> triangles;
   bool hidesDefaultPant = false;
+  bool baked = false;  // the item as the content baked it, instead of one made in code
 };
 
 class CharacterTest : public EngineTest {

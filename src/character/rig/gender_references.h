@@ -33,6 +33,7 @@ class GenderReferences : public engine::Component {
   engine::Ref<engine::SkinnedMeshRenderer> fullBodySkinnedMesh;
   std::shared_ptr<engine::Mesh> fullBodyMesh;  // the body's unaltered mesh
   DictionaryLite<BodyClothCollider, engine::Ref<engine::ClothCollider>> _clothColliders;
+  std::vector<engine::Ref<engine::ClothCollider>> hairColliders;  // what long hair rests on
   engine::Ref<engine::SceneObject> _topMesh;
   engine::Ref<engine::SceneObject> _defaultPant;
   engine::Ref<engine::MeshRenderer> _emotionMesh;

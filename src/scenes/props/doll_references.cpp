@@ -48,14 +48,18 @@ GenderReferences& AddGenderReferences(DollRig& rig, const engine::Model& model) 
   }
   for (const auto& name : table.at("skinMeshes"))
     if (auto* r = object(name.get<std::string>()).GetComponent<engine::MeshRenderer>()) refs._skinnedMeshRenderers.emplace_back(*r);
-  for (const auto& [slot, node] : table.at("clothColliders").items()) {
-    SceneObject& point = object(node.get<std::string>());
+  auto colliderOn = [&](const std::string& node) -> engine::ClothCollider* {
+    SceneObject& point = object(node);
     const nlohmann::json* shape = engine::ExtrasOf(point, "collider");
-    if (!shape) continue;
+    if (!shape) return nullptr;
     engine::ClothCollider* collider = point.GetComponent<engine::ClothCollider>();
-    if (!collider) collider = &engine::AddClothCollider(point, *shape);
-    if (const auto named = BodyClothColliderNamed(slot)) refs._clothColliders.Add(*named, *collider);
-  }
+    return collider ? collider : &engine::AddClothCollider(point, *shape);
+  };
+  for (const auto& [slot, node] : table.at("clothColliders").items())
+    if (engine::ClothCollider* collider = colliderOn(node.get<std::string>()))
+      if (const auto named = BodyClothColliderNamed(slot)) refs._clothColliders.Add(*named, *collider);
+  for (const auto& node : table.value("hairColliders", nlohmann::json::array()))
+    if (engine::ClothCollider* collider = colliderOn(node.get<std::string>())) refs.hairColliders.emplace_back(*collider);
   refs._topMesh = object(table.at("topMesh").get<std::string>());
   refs._defaultPant = object(table.at("defaultPant").get<std::string>());
   if (auto* face = object(table.at("emotionMesh").get<std::string>()).GetComponent<engine::MeshRenderer>()) refs._emotionMesh = *face;

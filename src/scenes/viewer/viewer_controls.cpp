@@ -12,6 +12,7 @@
 #include "engine/ui/ui_system.h"
 #include "character/character.h"
 #include "scenes/kit/kit.h"
+#include "scenes/viewer/turn_table.h"
 #include "scenes/viewer/viewer_wardrobe.h"
 
 namespace scenes {
@@ -139,6 +140,14 @@ void BuildViewerControls(const Characters& dolls, std::vector<std::shared_ptr<co
   int index = 0;
   for (int t = 1; t < static_cast<int>(kModifyPathTypeNames.size()); ++t)
     AddSlider(sliders, index++, static_cast<ModifyPathType>(t), dolls);
+  // The panel's last place: half a turn, to see the backs and what swings on them.
+  engine::SceneObject& turnPlace = kit::Box("TurnRow", sliders, kSliderRow, {0.515f, 1}, {0, -(kSliderRows - 1) * kSliderRow.y - 10});
+  kit::RectOf(turnPlace).pivot = {0, 1};
+  AddButton(turnPlace, 1, "turnBtn", "Turn", [dolls] {
+    for (const auto& ref : dolls)
+      if (Character* c = ref.TryGet())
+        if (auto* turn = c->Owner().GetComponent<TurnTable>()) turn->TurnBy(180);
+  });
   BuildViewerWardrobe(screen, dolls);
 }
 

@@ -18,6 +18,7 @@
 #include "character/character_table.h"
 #include "scenes/props/character_rig.h"
 #include "scenes/viewer/feet_on_floor.h"
+#include "scenes/viewer/turn_table.h"
 #include "scenes/viewer/viewer_stage.h"
 #include "scenes/viewer/viewer_controls.h"
 
@@ -80,6 +81,7 @@ engine::SceneRecipe ViewerScene() {
               c.Owner().GetTransform().SetLocalPosition({x, 0, 0});
               c.SwitchGender(rig.gender);
               c.Owner().AddComponent<FeetOnFloor>();
+              c.Owner().AddComponent<TurnTable>();
               dolls.emplace_back(c);
               x += kSpacing;
             }

@@ -1,13 +1,13 @@
 #pragma once
-// Cloth chains for a skinned item that rests on cloth colliders (a skirt, a dress): strips of
-// bones hung from the hips down the part of the garment below them, and that part's skin weights
-// moved onto them, so that the game's cloth has bones to swing. Any thread.
+// Cloth chains for items that swing: strips of bones hung down the part of an item below a line
+// round it, and that part's skin weights moved onto them, so that the game's cloth has bones to
+// swing. Any thread.
 //
-// kChains strips around the hips, one every 45 degrees from the front, each a root just below
-// the hips and kJointsBelow joints down to the hem of its side, on the garment's surface. A vertex
-// below the roots is weighted to the two strips on either side of it, between the two joints
-// above and below it; a vertex above them keeps its weights. A garment that hangs less than
-// kShortestHang below the roots gets no chains.
+// Strips stand every 45 degrees round a vertical axis, 0 at the front (+z), each a root on the
+// line and kJointsBelow joints down to the lowest point of the item on its side, on the item's
+// surface. A vertex below the line is weighted to the two strips on either side of it (to the one
+// there is, where a side has none), between the two joints above and below it; a vertex above it
+// keeps its weights. A side that hangs less than kShortestHang below the line gets no strip.
 
 #include <string>
 #include <vector>
@@ -21,14 +21,21 @@ constexpr int kChains = 8, kJointsBelow = 3;
 constexpr float kShortestHang = 0.08f;
 
 struct ClothChains {
-  // After the skeleton's own, in parent order: `parent` counts the skeleton's bones first.
+  // In parent order, after the bones the item's skin already has: `parent` counts those first.
   std::vector<Bone> bones;
   std::vector<std::vector<std::string>> chains;  // bone names, root first
   bool ring = false;  // the chains stand round a closed loop, in order
 };
 
-// Plans the chains over the pieces and reweights their vertices. Empty (and the pieces as they
-// were) when nothing hangs below the hips.
+// A skirt or a dress: a closed ring of eight strips from just below the hips, or none at all
+// when any side of it stops short (the pieces are then as they were).
 ClothChains AddClothChains(const Skeleton& skeleton, std::vector<PieceMesh>& pieces);
+
+// Long hair, a rigid item whose positions are relative to the head joint: the strips that hang
+// far enough below the chin, under a root bone `kHairRoot` at the head joint that the returned
+// bones begin with. Every vertex is given skin weights (the root's, above the line). Empty (and
+// the pieces as they were) when no side of the hair is long.
+inline constexpr const char* kHairRoot = "HairRoot";
+ClothChains AddHairChains(const Skeleton& skeleton, std::vector<PieceMesh>& pieces);
 
 }  // namespace bake::model

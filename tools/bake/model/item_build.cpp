@@ -63,26 +63,29 @@ std::string BakeItem(const BuiltBody& rig, const std::string& text, const std::s
   const BodyRef body = skinned ? BodyRef{&rig.surface, sk.bones.size()} : BodyRef{};
   const int budget = r.budget > 0 ? r.budget : DefaultBudget(r.itemKind);
   std::vector<PieceMesh> pieces = BuildPieces(r.meshes.front(), context, body, budget);
-  const ClothChains chains = skinned && !r.cloth.empty() ? AddClothChains(sk, pieces) : ClothChains{};
+  const ClothChains chains = skinned ? (r.cloth.empty() ? ClothChains{} : AddClothChains(sk, pieces))
+                                     : (r.itemKind == "Hair" ? AddHairChains(sk, pieces) : ClothChains{});
   const std::vector<int> hidden = HiddenTriangles(rig.surface, pieces, field);
 
   GlbWriter w;
   const int root = w.AddNode(r.name, -1, glm::vec3(0));
+  const glm::vec3 offset = skinned ? glm::vec3(0) : sk.Get(*bone).at;
+  // A skinned item follows the rig's skeleton (its own copy, that the game swaps for the rig's
+  // bones) and its cloth strips; a rigid one with strips (long hair) has a skeleton of its own.
   int skin = -1;
-  if (skinned) {
-    const int armature = w.AddNode("Armature", root, glm::vec3(0));
+  if (skinned || !chains.bones.empty()) {
+    const int armature = skinned ? w.AddNode("Armature", root, glm::vec3(0)) : root;
     std::vector<int> nodes;
     std::vector<glm::mat4> inverseBinds;
-    std::vector<Bone> bones = sk.bones;
+    std::vector<Bone> bones = skinned ? sk.bones : std::vector<Bone>{};
     bones.insert(bones.end(), chains.bones.begin(), chains.bones.end());
     for (const Bone& b : bones) {
-      const glm::vec3 parentAt = b.parent < 0 ? glm::vec3(0) : bones[std::size_t(b.parent)].at;
+      const glm::vec3 parentAt = b.parent < 0 ? offset : bones[std::size_t(b.parent)].at;
       nodes.push_back(w.AddNode(b.name, b.parent < 0 ? armature : nodes[std::size_t(b.parent)], b.at - parentAt));
-      inverseBinds.push_back(glm::inverse(glm::translate(glm::mat4(1), b.at)));
+      inverseBinds.push_back(glm::inverse(glm::translate(glm::mat4(1), b.at - offset)));
     }
     skin = w.AddSkin(r.name + "_Skin", nodes, inverseBinds);
   }
-  const glm::vec3 offset = skinned ? glm::vec3(0) : sk.Get(*bone).at;
   std::vector<Surface> placed;
   int mesh = -1;
   std::size_t triangles = 0;

@@ -83,6 +83,20 @@ std::string BakeRig(const BuiltBody& b, const FacePicture& face, std::string& de
                 {{"collider", {{"shape", "capsule"}, {"axis", "y"}, {"radius", radius}, {"height", height}}}});
       colliders[name] = name;
     }
+  // What long hair rests on: the shoulders and the upper back, across; the back, down the spine.
+  Json hairColliders = Json::array();
+  auto across = [&](const char* name, const char* bone, glm::vec3 centre, const char* axis, float height) {
+    const float radius = std::max(0.02f, -b.field.Eval(b.root, centre));
+    w.AddNode(name, boneNodes[std::size_t(sk.Find(bone))], centre - sk.Get(bone).at,
+              {{"collider", {{"shape", "capsule"}, {"axis", axis}, {"radius", radius}, {"height", height + 2 * radius}}}});
+    hairColliders.push_back(name);
+  };
+  {
+    const glm::vec3 chest = sk.Get("Chest").at, neck = sk.Get("Neck").at, spine = sk.Get("Spine").at;
+    const float shoulders = glm::length(sk.Get("UpperArm_L").at - sk.Get("UpperArm_R").at);
+    across("UpperBody", "Chest", chest + (neck - chest) * 0.55f, "x", shoulders);
+    across("Torso", "Spine", (spine + neck) * 0.5f, "y", glm::length(neck - spine) * 0.6f);
+  }
   const Bone& foot = sk.Get("Foot_L");
   w.AddNode("CheckPos", boneNodes[std::size_t(sk.Find("Foot_L"))], glm::vec3(0, -foot.at.y, 0));
 
@@ -134,6 +148,7 @@ std::string BakeRig(const BuiltBody& b, const FacePicture& face, std::string& de
                            {"skinColor", Rgba(r.skin)},
                            {"itemParents", itemParents},
                            {"clothColliders", colliders},
+                           {"hairColliders", hairColliders},
                            {"checkPos", "CheckPos"},
                            {"face", {{"top", r.face.top}, {"height", r.face.height}, {"width", r.face.width}, {"texture", face.key}}}}}});
   return w.Bytes();

@@ -101,4 +101,50 @@ TEST_F(ClothChainsBake, ASkirtOnCollidersHangsOnStripsOfBonesFromTheHipsToItsHem
   EXPECT_LT(plain.NodeNamed("Cloth0_0"), 0);
 }
 
+// Long hair hangs its lengths below the chin on strips under a root bone of its own, at the head
+// joint; a bob that stops above the line stays one rigid piece.
+TEST_F(ClothChainsBake, LongHairSwingsOnStripsFromItsOwnRootAndShortHairStaysRigid) {
+  constexpr const char* kCap = "colour #f5b85e\npart hair_cap grow .026 hairline 1.87 face .15\n";
+  Write("models/items/Female/Hair/Hair07.model",
+        std::string(kCap) + "lock 0 1.9 -.16  0 1.7 -.22  0 1.5 -.22  0 1.3 -.21  radius .05 .06 .03 blend .012\n");
+  Write("models/items/Female/Hair/Hair08.model", kCap);
+  ASSERT_TRUE(Run().Ok()) << errors_.str();
+
+  const Glb hair = Baked("models/items/Female/Hair/Hair07.glb");
+  CheckStructure(hair, "long hair");
+  const auto& item = hair.json["nodes"][0]["extras"]["item"];
+  EXPECT_FALSE(item["skinned"].get<bool>()) << "still hung on the head, not on the rig's skin";
+  const auto chains = item["clothChains"].get<std::vector<std::vector<std::string>>>();
+  ASSERT_FALSE(chains.empty());
+  const std::vector<int> parents = hair.Parents();
+  const int root = hair.NodeNamed("HairRoot");
+  ASSERT_GE(root, 0);
+  EXPECT_EQ(parents[std::size_t(root)], 0) << "the root bone sits on the item's own node";
+  bool back = false;
+  for (const auto& chain : chains) {
+    EXPECT_EQ(parents[std::size_t(hair.NodeNamed(chain.front()))], root) << chain.front();
+    back = back || chain.front() == "Hair4_0";
+  }
+  ASSERT_TRUE(back) << "a strip straight down the back";
+
+  // Swinging the back strip moves the lengths below the line, and nothing above it.
+  const std::vector<glm::mat4> world = WorldMatrices(hair);
+  const float line = world[std::size_t(hair.NodeNamed("Hair4_0"))][3].y;
+  Posing posing;
+  posing.turns["Hair4_1"] = glm::angleAxis(glm::radians(30.f), glm::vec3(1, 0, 0));
+  const Skinned s = Skin(hair, posing);
+  ASSERT_FALSE(s.rest.empty());
+  int swung = 0;
+  for (std::size_t v = 0; v < s.rest.size(); ++v) {
+    const float moved = glm::length(s.posed[v] - s.rest[v]);
+    if (s.rest[v].y >= line) ASSERT_LT(moved, 1e-4f) << "vertex " << v << " above the line moved";
+    else swung += moved > 0.03f;
+  }
+  EXPECT_GT(swung, 0) << "the ends follow their strip";
+
+  const Glb bob = Baked("models/items/Female/Hair/Hair08.glb");
+  EXPECT_TRUE(bob.json["nodes"][0]["extras"]["item"]["clothChains"].empty());
+  EXPECT_FALSE(bob.json.contains("skins")) << "a short cut is one rigid piece";
+}
+
 }  // namespace
