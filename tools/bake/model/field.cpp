@@ -124,8 +124,12 @@ float Field::Reach(int root) const {
 }
 
 Field Field::Pruned(int root, const Aabb& box, float band, Interval& range, int& newRoot) const {
+  // Pruning copies children before it knows whether their parent keeps them; what the pruned root
+  // reaches is then copied out alone, so that a block of a many-shaped field stays small.
+  Field scratch;
+  const int top = PruneInto(scratch, root, box.Centre(), glm::length(box.Half()), band, range);
   Field out;
-  newRoot = PruneInto(out, root, box.Centre(), glm::length(box.Half()), band, range);
+  newRoot = out.Import(scratch, top);
   return out;
 }
 

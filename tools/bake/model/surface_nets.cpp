@@ -25,6 +25,7 @@ struct Block {
   std::optional<Field> field;  // pruned; empty when skipped
   int root = -1;
   float sign = 1;  // of a skipped block
+  bool evaluated = false;
 };
 
 }  // namespace
@@ -61,8 +62,13 @@ TriMesh SurfaceNets(const Field& field, int root, const Aabb& requested, float s
         }
         blocks.push_back(std::move(b));
       }
+  // One vertex per crossed cell, at the mean of its edges' crossings, then onto the surface.
+  std::vector<std::int32_t> vertexOf(std::size_t(points), -1);  // by the cell's lowest corner
+  static constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+  // Block by block, in order: its points (those an earlier block shares are done), then its
+  // vertices; its pruned field is then let go, so that only one is held at a time.
   std::size_t evaluated = 0;
-  for (const Block& b : blocks) {
+  for (Block& b : blocks) {
     if (!b.field) continue;
     ++evaluated;
     for (int k = b.k0; k <= b.k1; ++k)
@@ -71,23 +77,6 @@ TriMesh SurfaceNets(const Field& field, int root, const Aabb& requested, float s
           float& v = values[g.Index(i, j, k)];
           if (std::isnan(v)) v = b.field->Eval(b.root, g.At(i, j, k));
         }
-  }
-  for (const Block& b : blocks) {
-    if (b.field) continue;
-    for (int k = b.k0; k <= b.k1; ++k)
-      for (int j = b.j0; j <= b.j1; ++j)
-        for (int i = b.i0; i <= b.i1; ++i) {
-          float& v = values[g.Index(i, j, k)];
-          if (std::isnan(v)) v = b.sign * 2 * step;
-        }
-  }
-  if (stats) *stats = {blocks.size(), evaluated, std::size_t(points)};
-
-  // One vertex per crossed cell, at the mean of its edges' crossings, then onto the surface.
-  std::vector<std::int32_t> vertexOf(std::size_t(points), -1);  // by the cell's lowest corner
-  static constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-  for (const Block& b : blocks) {
-    if (!b.field) continue;
     for (int k = b.k0; k < b.k1; ++k)
       for (int j = b.j0; j < b.j1; ++j)
         for (int i = b.i0; i < b.i1; ++i) {
@@ -120,7 +109,20 @@ TriMesh SurfaceNets(const Field& field, int root, const Aabb& requested, float s
           vertexOf[g.Index(i, j, k)] = std::int32_t(mesh.positions.size());
           mesh.positions.push_back(p);
         }
+    b.field.reset();
+    b.evaluated = true;
   }
+  for (const Block& b : blocks) {
+    if (b.evaluated) continue;
+    for (int k = b.k0; k <= b.k1; ++k)
+      for (int j = b.j0; j <= b.j1; ++j)
+        for (int i = b.i0; i <= b.i1; ++i) {
+          float& v = values[g.Index(i, j, k)];
+          if (std::isnan(v)) v = b.sign * 2 * step;
+        }
+  }
+
+  if (stats) *stats = {blocks.size(), evaluated, std::size_t(points)};
 
   auto quad = [&](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, bool flip) {
     if (a < 0 || b < 0 || c < 0 || d < 0) return;
@@ -134,7 +136,7 @@ TriMesh SurfaceNets(const Field& field, int root, const Aabb& requested, float s
   };
   auto cell = [&](int i, int j, int k) { return vertexOf[g.Index(i, j, k)]; };
   for (const Block& b : blocks) {
-    if (!b.field) continue;
+    if (!b.evaluated) continue;
     for (int k = b.k0; k < b.k1; ++k)
       for (int j = b.j0; j < b.j1; ++j)
         for (int i = b.i0; i < b.i1; ++i) {
