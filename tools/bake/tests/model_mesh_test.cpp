@@ -101,6 +101,24 @@ TEST(ModelField, PrunedFieldAgreesNearTheSurface) {
   EXPECT_GT(near, 50);
 }
 
+// A block holds only the shapes near it: a row of fifty beads pruned to the box round one keeps a
+// handful of nodes, not a copy of every bead it set aside.
+TEST(ModelField, PrunedFieldKeepsOnlyWhatItsRootReaches) {
+  Field row;
+  int root = -1;
+  for (int i = 0; i < 50; ++i) {
+    const int bead = row.Leaf(Sphere({0.1f * float(i), 0, 0}, 0.03f));
+    root = root < 0 ? bead : row.Union(root, bead, 0.01f);
+  }
+  const Aabb box{{0.97f, -0.03f, -0.03f}, {1.03f, 0.03f, 0.03f}};
+  Interval range;
+  int pruned = -1;
+  const Field near = row.Pruned(root, box, 0.01f, range, pruned);
+  EXPECT_LT(near.Size(), 20u) << "of " << row.Size();
+  for (const glm::vec3 at : {glm::vec3(1, 0, 0), glm::vec3(1.03f, 0, 0), glm::vec3(1, 0.029f, 0)})
+    EXPECT_NEAR(near.Eval(pruned, at), row.Eval(root, at), 1e-6f);
+}
+
 // Each directed edge has its reverse (no holes, one winding), and appears once, but where two
 // sheets of surface meet in one cell edge, which surface nets allows at a few pinch points.
 void ExpectClosed(const TriMesh& mesh, const char* what, int pinches = 0) {
