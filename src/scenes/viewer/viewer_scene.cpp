@@ -18,6 +18,7 @@
 #include "character/character_table.h"
 #include "scenes/props/character_rig.h"
 #include "scenes/viewer/feet_on_floor.h"
+#include "scenes/viewer/fit_camera.h"
 #include "scenes/viewer/turn_table.h"
 #include "scenes/viewer/viewer_stage.h"
 #include "scenes/viewer/viewer_controls.h"
@@ -67,7 +68,8 @@ engine::SceneRecipe ViewerScene() {
             parts.graph = preload->Get<engine::AnimGraph>(kGraph);
             parts.ranges = engine::Engine::Get().Assets().LoadData<BodyRanges>("BodyRanges");
             if (!parts.ranges) throw std::runtime_error("tables/BodyRanges.json could not be read");
-            engine::SceneObject& stage = BuildViewerStage();
+            const ViewerStage built = BuildViewerStage();
+            engine::SceneObject& stage = built.stage;
             CharacterParts character;
             character.doll = parts;
             character.doll.overrides = std::make_shared<engine::ClipOverrides>(parts.graph);
@@ -85,6 +87,7 @@ engine::SceneRecipe ViewerScene() {
               dolls.emplace_back(c);
               x += kSpacing;
             }
+            built.camera.characters = dolls;
             std::vector<std::shared_ptr<const engine::Clip>> poses;
             for (int i = 1; i <= kPoses; ++i) poses.push_back(preload->Get<engine::Clip>(PoseKey(i)));
             BuildViewerControls(dolls, std::move(poses));

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/ui/graphics/color.h"
+#include "scenes/viewer/fit_camera.h"
 
 namespace scenes {
 namespace {
@@ -16,13 +17,16 @@ constexpr float kFieldOfView = 36;
 constexpr glm::vec2 kFloor{4.6f, 3.0f};
 }  // namespace
 
-engine::SceneObject& BuildViewerStage() {
+ViewerStage BuildViewerStage() {
   auto& camera = engine::CreateObject("Camera");
   camera.GetTransform().SetPosition(kCameraAt);
   camera.GetTransform().LookAt(kLookAt);
   auto& lens = camera.AddComponent<engine::Camera>();
   lens.fieldOfView = kFieldOfView;
   lens.clearColor = engine::Rgb(0xf1e4fc);
+  auto& fit = camera.AddComponent<FitCamera>();
+  fit.eye = kCameraAt;
+  fit.lookAt = kLookAt;
 
   auto& sun = engine::CreateObject("Light");
   sun.GetTransform().SetEulerAngles({40, -30, 0});
@@ -36,7 +40,7 @@ engine::SceneObject& BuildViewerStage() {
   material->baseColor = engine::Rgb(0xffd9e8);
   material->gloss = 0.1f;
   shape.materials = {material};
-  return stage;
+  return {stage, fit};
 }
 
 }  // namespace scenes

@@ -39,42 +39,55 @@ struct Strip {
   std::optional<int> index;   // among the chains, when this side has one
 };
 
-std::vector<Strip> Measure(const Frame& f, const std::vector<PieceMesh>& pieces) {
-  std::vector<Strip> strips(kChains, Strip{f.top, std::vector<float>(kJointsBelow + 1, 0.f), {}});
+struct Strips {
+  std::vector<Strip> sides;
+  int below = kFewestJoints;  // joints under each root
+};
+
+Strips Measure(const Frame& f, const std::vector<PieceMesh>& pieces) {
+  Strips out;
+  std::vector<Strip>& strips = out.sides;
+  strips.assign(kChains, Strip{f.top, {}, {}});
   auto sideOf = [&](glm::vec3 p) { return std::size_t(std::lround(Around(p, f.centre) * kChains)) % kChains; };
   for (const PieceMesh& piece : pieces)
     for (const glm::vec3& p : piece.surface.positions)
       if (p.y < f.top) strips[sideOf(p)].hem = std::min(strips[sideOf(p)].hem, p.y);
-  std::vector<std::vector<float>> sum(kChains, std::vector<float>(kJointsBelow + 1, 0.f)), count = sum;
+  float longest = 0;
+  for (const Strip& s : strips) longest = std::max(longest, f.top - s.hem);
+  out.below = std::clamp(int(std::lround(longest / kJointSpacing)), kFewestJoints, kMostJoints);
+  const std::size_t joints = std::size_t(out.below) + 1;
+  std::vector<std::vector<float>> sum(kChains, std::vector<float>(joints, 0.f)), count = sum;
   for (const PieceMesh& piece : pieces)
     for (const glm::vec3& p : piece.surface.positions) {
       const std::size_t side = sideOf(p);
-      const float step = (f.top - strips[side].hem) / kJointsBelow;
-      for (int j = 0; j <= kJointsBelow; ++j)
+      const float step = (f.top - strips[side].hem) / float(out.below);
+      for (std::size_t j = 0; j < joints; ++j)
         if (step > 0 && std::abs(p.y - (f.top - step * float(j))) < kBand) {
-          sum[side][std::size_t(j)] += Radius(p, f.centre);
-          count[side][std::size_t(j)] += 1;
+          sum[side][j] += Radius(p, f.centre);
+          count[side][j] += 1;
         }
     }
   int chains = 0;
   for (std::size_t s = 0; s < strips.size(); ++s) {
-    for (std::size_t j = 0; j <= kJointsBelow; ++j) {
+    strips[s].radius.assign(joints, 0.f);
+    for (std::size_t j = 0; j < joints; ++j) {
       const float previous = j > 0 ? strips[s].radius[j - 1] : 0.1f;
       strips[s].radius[j] = count[s][j] > 0 ? sum[s][j] / count[s][j] : previous;
     }
     if (f.top - strips[s].hem >= kShortestHang) strips[s].index = chains++;
   }
-  return strips;
+  return out;
 }
 
-ClothChains Hang(const Frame& f, const std::vector<Strip>& strips, std::vector<PieceMesh>& pieces) {
+ClothChains Hang(const Frame& f, const Strips& measured, std::vector<PieceMesh>& pieces) {
   ClothChains out;
-  const int joints = kJointsBelow + 1;
+  const std::vector<Strip>& strips = measured.sides;
+  const int below = measured.below, joints = below + 1;
   for (int c = 0; c < kChains; ++c) {
     const Strip& s = strips[std::size_t(c)];
     if (!s.index) continue;
     const float angle = kTurn * float(c) / kChains;
-    const float step = (f.top - s.hem) / kJointsBelow;
+    const float step = (f.top - s.hem) / float(below);
     out.chains.emplace_back();
     for (int j = 0; j < joints; ++j) {
       const float r = s.radius[std::size_t(j)];
@@ -104,8 +117,8 @@ ClothChains Hang(const Frame& f, const std::vector<Strip>& strips, std::vector<P
       for (const auto& [c, share] : {std::pair{left, leftShare}, std::pair{right, 1 - leftShare}}) {
         const Strip& s = strips[std::size_t(c)];
         if (!s.index) continue;
-        const float along = std::clamp((f.top - p.y) / (f.top - s.hem) * kJointsBelow, 0.f, float(kJointsBelow));
-        const int j = std::min(int(along), kJointsBelow - 1);
+        const float along = std::clamp((f.top - p.y) / (f.top - s.hem) * float(below), 0.f, float(below));
+        const int j = std::min(int(along), below - 1);
         const float u = along - float(j);
         const std::uint32_t bone = std::uint32_t(f.first + *s.index * joints + j);
         bones[k] = bone;
@@ -127,8 +140,8 @@ ClothChains AddClothChains(const Skeleton& skeleton, std::vector<PieceMesh>& pie
   if (hips < 0) return {};
   const glm::vec3 centre = skeleton.bones[std::size_t(hips)].at;
   const Frame f{centre, centre.y - kBelowHips, hips, int(skeleton.bones.size()), "Cloth"};
-  const std::vector<Strip> strips = Measure(f, pieces);
-  for (const Strip& s : strips)
+  const Strips strips = Measure(f, pieces);
+  for (const Strip& s : strips.sides)
     if (!s.index) return {};
   ClothChains out = Hang(f, strips, pieces);
   out.ring = true;
@@ -140,8 +153,8 @@ ClothChains AddHairChains(const Skeleton& skeleton, std::vector<PieceMesh>& piec
   if (head < 0) return {};
   const glm::vec3 centre = skeleton.bones[std::size_t(head)].at;
   const Frame f{centre, centre.y - kBelowHead, 0, 1, "Hair"};
-  const std::vector<Strip> strips = Measure(f, pieces);
-  if (std::none_of(strips.begin(), strips.end(), [](const Strip& s) { return bool(s.index); })) return {};
+  const Strips strips = Measure(f, pieces);
+  if (std::none_of(strips.sides.begin(), strips.sides.end(), [](const Strip& s) { return bool(s.index); })) return {};
   for (PieceMesh& piece : pieces) {
     piece.surface.joints.assign(piece.surface.positions.size(), glm::uvec4(0));
     piece.surface.weights.assign(piece.surface.positions.size(), glm::vec4(1, 0, 0, 0));

@@ -4,8 +4,8 @@
 // swing. Any thread.
 //
 // Strips stand every 45 degrees round a vertical axis, 0 at the front (+z), each a root on the
-// line and kJointsBelow joints down to the lowest point of the item on its side, on the item's
-// surface. A vertex below the line is weighted to the two strips on either side of it (to the one
+// line and joints down to the lowest point of the item on its side, on the item's surface: one
+// joint every kJointSpacing of the longest side's hang, kFewestJoints to kMostJoints of them. A vertex below the line is weighted to the two strips on either side of it (to the one
 // there is, where a side has none), between the two joints above and below it; a vertex above it
 // keeps its weights. A side that hangs less than kShortestHang below the line gets no strip.
 
@@ -17,7 +17,8 @@
 
 namespace bake::model {
 
-constexpr int kChains = 8, kJointsBelow = 3;
+constexpr int kChains = 8, kFewestJoints = 3, kMostJoints = 6;
+constexpr float kJointSpacing = 0.15f;
 constexpr float kShortestHang = 0.08f;
 
 struct ClothChains {
