@@ -1,5 +1,9 @@
 #include "platform/activity.h"
 
+#include <SDL2/SDL.h>
+
+#include "engine/core/log.h"
+
 namespace platform {
 namespace {
 
@@ -8,6 +12,16 @@ namespace {
 class LocalActivity final : public ActivityBridge {
  public:
   void RunOnUiThread(std::function<void()> action) override { action(); }
+
+  void OpenWifiSettings() override { engine::log::Info("Activity: this desktop has no Wi-Fi settings screen to open"); }
+
+  bool OpenUrl(const std::string& url) override {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+      engine::log::Warn("Activity: not an http or https address, not opened");
+      return false;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
+  }
 };
 
 }  // namespace
