@@ -67,14 +67,6 @@ Drawn Measure(const Picture& p) {
 
 class IconBake : public RigBakeTest {
  protected:
-  void SetUp() override {
-    RigBakeTest::SetUp();
-    // The drawing program goes through the software GL driver, which leaks and races inside
-    // itself: in sanitizer builds its own reports would only fill its output. (This process
-    // read its options at start; only the programs it starts see these.)
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    setenv("TSAN_OPTIONS", "report_bugs=0", 1);
-  }
   bool Redrew(const std::string& icon) const {
     return progress_.str().find("-> " + icon + ".png") != std::string::npos;
   }
