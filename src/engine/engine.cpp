@@ -58,6 +58,7 @@ Engine* Engine::TryGet() { return current; }
 
 void Engine::Step(double realSeconds) {
   if (paused_) {
+    clock_.PausedFrame(realSeconds);
     input_.BeginFrame();
     RunSystems(Phase::Input);
     if (drawing) RunSystems(Phase::Draw);

@@ -3,7 +3,8 @@
 // must succeed before anything is recorded. The local service appends one JSON line an event to
 // `analytics.jsonl` in the data folder: {"time": ISO 8601 UTC, "event": name, "params": {...}}
 // (user properties as the event "user_property" with "name" and "value"); the file is rotated at
-// 1 MiB, three files kept. Main thread; the writing happens off it.
+// 1 MiB, three files kept, and written out when the application pauses or quits. Main thread;
+// the writing happens off it.
 
 #include <functional>
 #include <string>

@@ -3,7 +3,8 @@
 // record per paid impression. The local service appends one JSON line each to
 // `attribution.jsonl` in the data folder, as the analytics file does ({"time", "event",
 // "params"}; a revenue record is the event "ad_revenue" with its fields and the additional
-// parameters). Nothing is recorded before Start. The key is never logged. Main thread.
+// parameters, in that order; only once StartAdRevenue has been called). Nothing is recorded
+// before Start. The key is never logged. Main thread.
 
 #include <map>
 #include <string>
@@ -13,7 +14,9 @@
 namespace platform {
 
 // Mediation-network codes of revenue records.
-enum class MediationNetwork { Custom = 0, GoogleAdMob = 1, IronSource = 2, ApplovinMax = 3, Fyber = 4, Appodeal = 5 };
+// 1: the network behind the mobile-ads SDK; 3: the ad-mediation SDK.
+enum class MediationNetwork { Custom = 0, MobileAds = 1, Network2 = 2, AdMediation = 3, Network4 = 4, Network5 = 5 };
+// The name written in revenue records: "Custom", else "Network" followed by the code.
 const char* MediationNetworkName(MediationNetwork network);
 
 struct AdRevenueRecord {

@@ -2,7 +2,9 @@
 // The network: whether the device says it can reach a network, and an HTTP GET. The local GET is
 // made with libcurl on a worker thread, with a time limit; it follows no redirect to another
 // scheme than http or https. The local reachability is "not reachable" when services.json says
-// offline, else "via local area network".
+// offline, else "via local area network"; offline, every GET fails without a request.
+// ResetServices (platform/local/reset_services.h) and the program's exit cancel the GETs under
+// way, whose completions then do not run.
 
 #include <functional>
 #include <string>

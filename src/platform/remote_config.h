@@ -4,6 +4,12 @@
 // answers from `remote_config.json` in the data folder (one object, key to value; absent: the
 // remote side sends nothing); services.json can make its fetch fail, be throttled or pending.
 //
+// A fetch reads the file anew unless a successful one lies less than its cache expiration back.
+// services.json: "throttled" fails it with reason Throttled and a throttle end an hour ahead,
+// "error" (or a broken file, logged with its name) with reason Error, "pending" completes with
+// the status Pending, "canceled" ends the task Canceled; a failed fetch brings no values.
+// Activation makes the fetched values the ones read, and reports whether there were new ones.
+//
 // Threads: the completions of SetDefaultsAsync, FetchAsync and ActivateAsync run on a worker
 // thread of the service, never on the caller's. GetValue and Info may be called from any thread
 // once the completion they follow has run.

@@ -9,11 +9,18 @@
 //    "privacy_options": true,                 the privacy-options form is required
 //    "remote_config": "success" | "throttled" | "error" | "pending" | "canceled",
 //    "offline": true,                         the network is not reachable
-//    "load_seconds": 1.5}                     how long an ad takes to load
+//    "load_seconds": 1.5}                     how long an ad takes to load (0 to 3600)
+//
+// Consent: "required" asks through the consent form and remembers the answer; "refused" lets
+// the form answer "no" by itself, and ads may then not be requested; "update_error" fails the
+// consent-information update, "form_error" the form. "failed_start": the ad SDKs report that
+// they did not start, the dependency check of analytics fails, attribution refuses to start and
+// a remote fetch fails with reason Error. "offline" also fails every HTTP GET.
 //
 // A missing file gives the defaults (everything works, consent not required, online). A file that
 // cannot be read, or a member of the wrong type, is logged as an error naming the file and the
-// member, and the defaults stand for what could not be read. Main thread.
+// member, and the defaults stand for what could not be read; an unknown member is warned of.
+// Main thread.
 
 #include <set>
 #include <string>

@@ -16,7 +16,9 @@
 #include "scenes/audio_clips.h"
 #include "scenes/backdrop.h"
 #include "scenes/kit/icons.h"
+#include "scenes/ads/ad_screens.h"
 #include "scenes/preload.h"
+#include "scenes/service_layer.h"
 
 namespace scenes {
 namespace {
@@ -102,6 +104,7 @@ engine::SceneRecipe BootScene() {
       [preload](engine::SceneId) {
         for (std::string_view icon : kit::kIconNames)
           kit::SetIconPicture(icon, preload->Get<engine::Texture>(kit::IconKey(icon))->Pixels());
+        ads::BuildAdScreens();  // first: the services draw on it from their first frame
         auto& audioObject = engine::CreateObject("AudioManager");
         auto& audio = audioObject.AddComponent<AudioManager>();
         audio.keepAcrossScenes = true;
@@ -116,6 +119,7 @@ engine::SceneRecipe BootScene() {
         auto& manager = shell.AddComponent<GameManager>();
         manager.keepAcrossScenes = true;
         manager.loadSceneSystem = &loading;
+        BuildFirstSceneServices();
       },
   };
 }

@@ -6,6 +6,7 @@
 #include "salon/round/game_play_manager.h"
 #include "scenes/backdrop.h"
 #include "scenes/hud.h"
+#include "scenes/service_layer.h"
 
 namespace scenes {
 namespace {
@@ -22,6 +23,7 @@ engine::SceneRecipe GameScene() {
             AddFloor(backdrop, kFloorHeight);
             BuildHud();
             engine::CreateObject("GamePlayManager").AddComponent<GamePlayManager>();
+            BuildGameSceneServices();
           }};
 }
 

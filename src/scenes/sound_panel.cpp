@@ -5,6 +5,7 @@
 #include "engine/ui/controls/slider.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popup.h"
+#include "services/consent_flow_button.h"
 
 namespace scenes {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr glm::vec2 kPanelSize{860, 560};
 constexpr glm::vec2 kRowSize{700, 150};
 constexpr float kSwitchWidth = 230;
+constexpr glm::vec2 kPrivacySize{340, 120};
 
 // One line of the panel: icon, name and its switch; returns the switch.
 engine::Slider& SettingRow(engine::SceneObject& body, const char* name, const char* icon, const char* label) {
@@ -45,6 +47,13 @@ void BuildSoundPanel(engine::SceneObject& hud, engine::Button& opener) {
 
   kit::CloseParts close = kit::CloseButton(panel.card, "closeBtn");
   kit::Place(close.object, {1, 1}, {30, 30});
+
+  // The privacy options sit on the card's lower edge, shown only where the consent platform has
+  // them (the button decides at its first frame, when the panel first opens).
+  kit::ButtonParts privacy = kit::PillButton(panel.card, "privacyBtn", "Privacy", kit::Role::Title, kPrivacySize);
+  kit::Place(privacy.object, {0.5f, 0});
+  kit::RectOf(privacy.object).pivot = {0.5f, 0.5f};
+  privacy.object.AddComponent<Kestal::ConsentFlowButton>();
 
   engine::Ref<Popup> shown = &popup;
   opener.onClick.Add(&popup, [shown] { shown->Show(); });

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/core/random.h"
 #include "engine/time/calendar.h"
 #include "support/engine_fixture.h"
@@ -25,6 +27,32 @@ TEST_F(Clocks, FixedStepsFollowGameTimeAndLongFramesAreCapped) {
   const double before = E().GetClock().RealTime();
   E().Step(30.0);  // a frame after a long stall
   EXPECT_LE(E().GetClock().RealTime() - before, Clock::kMaxFrameSeconds + 1e-9);
+}
+
+// A paused game stands still, but a screen drawn over it (its input and drawing still run) counts
+// the paused frames' real seconds, already within the frame they belong to.
+TEST_F(Clocks, PausedFramesMoveOnlyThePausedClock) {
+  Seconds(1.0);
+  const Clock& c = E().GetClock();
+  const double time = c.Time(), real = c.RealTime(), fixed = c.FixedTime();
+  std::vector<double> seenInInput;
+  E().AddSystem(Phase::Input, [&] { seenInInput.push_back(c.PausedRealTime()); });
+  E().SetPaused(true);
+  for (int i = 0; i < 122; ++i) E().Step(kFrame);  // not Seconds(): RealTime() stands
+  E().Step(30.0);  // a paused frame after a stall is capped like any other
+  EXPECT_EQ(c.Time(), time);
+  EXPECT_EQ(c.RealTime(), real);
+  EXPECT_EQ(c.FixedTime(), fixed);
+  EXPECT_NEAR(c.PausedRealTime(), 122 * kFrame + Clock::kMaxFrameSeconds, 1e-9);
+  ASSERT_GE(seenInInput.size(), 2u);
+  EXPECT_NEAR(seenInInput.front(), kFrame, 1e-9);  // the first paused frame already counts itself
+  EXPECT_EQ(seenInInput.back(), c.PausedRealTime());
+
+  E().SetPaused(false);
+  const double paused = c.PausedRealTime();
+  E().Step(kFrame);
+  EXPECT_NEAR(c.RealTime(), real + kFrame, 1e-9);  // no jump after the pause
+  EXPECT_EQ(c.PausedRealTime(), paused);
 }
 
 TEST(Calendar, SimulatedDaysFollowRealTime) {

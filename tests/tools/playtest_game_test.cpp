@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 
 // What the loading screen shows, as `screen` lists it in reference units at any window size.
 constexpr const char* kLoadingLine = "text loadingText 540,482 \"Getting the salon ready...\"";
+// A fresh start shows the app-open house ad as the game scene comes in; this closes it.
+#define PAST_THE_AD "until Ad/close 20\ntap Ad/close\n"
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -73,6 +75,7 @@ TEST_F(PlaytestGame, PlaysTheLoadingScreenIntoTheGameOnAFreshFolderItRemoves) {
       "until fillBar\n"
       "expect loadingText salon ready\n"
       "screen\n"
+      PAST_THE_AD
       "until settingBtn\n"  // the game scene's HUD
       "absent fillBar\n"
       "absent loadingText\n");
@@ -153,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"UntilTimesOut", "until fillBar\nuntil nothingLikeIt 2\n", "", "line 2: until nothingLikeIt 2", "\"nothingLikeIt\" was not on screen at rest within 2 s", kLoadingLine},
         Failure{"WalkWithoutStick", "until fillBar\nwalk HairSalon\n", "", "line 2: walk HairSalon", "no stick in this scene", kLoadingLine},
         Failure{"SceneThatIsNot", "wait 0.5\n", "--scene Nowhere", "line 1: wait 0.5", "the game could not start: no scene named \"Nowhere\"", ""},
-        Failure{"TapOnCoveredButton", "until settingBtn\ntap settingBtn\nuntil closeBtn\ntap settingBtn\n", "",
-                "line 4: tap settingBtn", "\"settingBtn\" is covered by something else", "button SettingPanel/Card/closeBtn"}),
+        Failure{"TapOnCoveredButton", PAST_THE_AD "until settingBtn\ntap settingBtn\nuntil closeBtn\ntap settingBtn\n", "",
+                "line 6: tap settingBtn", "\"settingBtn\" is covered by something else", "button SettingPanel/Card/closeBtn"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Finds the centre that `screen` lists for `path`, as "X Y"; empty when it is not listed.
@@ -171,6 +174,7 @@ std::string ListedAt(const std::string& listing, const std::string& path) {
 
 TEST_F(PlaytestGame, FingersReachButtonsByNameAndAtTheirListedPlaces) {
   const Played byName = Play(
+      PAST_THE_AD
       "until settingBtn\n"
       "expect settingBtn Settings\n"
       "tap settingBtn\n"
@@ -183,17 +187,17 @@ TEST_F(PlaytestGame, FingersReachButtonsByNameAndAtTheirListedPlaces) {
 
   // Where `screen` says a button is, `tap X Y` reaches it, at a size other than the layout's.
   const std::string size = "--size 360x640";
-  const Played listed = Play("until settingBtn\nscreen\n", size);
+  const Played listed = Play(PAST_THE_AD "until settingBtn\nscreen\n", size);
   ASSERT_EQ(listed.code, 0) << listed.out << listed.err;
   const std::string at = ListedAt(listed.out, "settingBtn");
   ASSERT_NE(at, "") << listed.out;
-  const Played byPlace = Play("until settingBtn\ntap " + at + "\nuntil closeBtn 5\n", size);
+  const Played byPlace = Play(PAST_THE_AD "until settingBtn\ntap " + at + "\nuntil closeBtn 5\n", size);
   EXPECT_EQ(byPlace.code, 0) << byPlace.out << byPlace.err;
 }
 
 TEST_F(PlaytestGame, PauseHoldsTheGameStillUntilResume) {
   // The loading screen goes within seconds of game time; paused, it stays however long.
-  const Played p = Play("until fillBar\npause\nwait 60\nexpect fillBar\nabsent settingBtn\nresume\nuntil settingBtn\nabsent fillBar\n");
+  const Played p = Play("until fillBar\npause\nwait 60\nexpect fillBar\nabsent settingBtn\nresume\n" PAST_THE_AD "until settingBtn\nabsent fillBar\n");
   EXPECT_EQ(p.code, 0) << p.out << p.err;
 }
 

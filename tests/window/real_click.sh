@@ -48,6 +48,10 @@ strut="$1" playtest="$2" close_window="$3" shots="${4:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data"
+# No house ad to fill: the app-open ad would cover the buttons this check clicks.
+for folder in "$XDG_DATA_HOME/strut" "$work/probe"; do
+  mkdir -p "$folder" && printf '{"no_fill": true}\n' >"$folder/services.json"
+done
 # Where the playtest tool sees a control at 540 x 960, in window pixels from the top left.
 where() {
   printf 'until settingBtn 15\ntap settingBtn\nuntil closeBtn\nscreen\n' |

@@ -16,6 +16,8 @@ double Clock::BeginFrame(double realSeconds) {
   return scaled;
 }
 
+void Clock::PausedFrame(double realSeconds) { pausedRealTime_ += std::clamp(realSeconds, 0.0, kMaxFrameSeconds); }
+
 bool Clock::NextFixedStep() {
   // A little slack so that 61 frames a second do not skip a step from rounding alone.
   if (fixedBacklog_ + 1e-9 < kFixedStep) {

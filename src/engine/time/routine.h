@@ -129,6 +129,9 @@ struct NextFixedStep {
 };
 
 // Checks `condition` once per frame, from the next frame on, and resumes when it holds.
+// Name it before awaiting it (`engine::Until ready(...); co_await ready;`) when the condition
+// holds anything with a destructor: g++ 12 destroys a temporary awaitable twice when it is
+// ready at once, and a captured shared_ptr is then released twice.
 struct Until {
   std::function<bool()> condition;
   explicit Until(std::function<bool()> c) : condition(std::move(c)) {}

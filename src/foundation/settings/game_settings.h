@@ -22,7 +22,7 @@ class GameSettings : public SingletonDataAsset<GameSettings> {
   bool break_time = false;
   int break_time_countdown = 60;
   int break_time_camping = 5;
-  bool require_network = true;
+  bool require_network = false;
   int rate_app_after_play_time = 3;
   int custom_body_price = 150;
   std::string admob_inter_id = "house-inter-secondary";

@@ -61,7 +61,9 @@ enum class BannerPosition { TopCenter, BottomCenter, Centered };
 
 class MediationSdk {
  public:
-  static constexpr int kNotInitialized = -1, kNoFill = 204, kAlreadyShowing = -23;
+  // Error codes: a call before the SDK has initialised; no ad to fill the unit; a show while
+  // another full-screen ad is up; a show of a unit that holds no ready ad.
+  static constexpr int kNotInitialized = -1, kNoFill = 204, kAlreadyShowing = -23, kNotReady = -24;
 
   virtual ~MediationSdk() = default;
   virtual void SetSdkKey(const std::string& key) = 0;
@@ -76,13 +78,19 @@ class MediationSdk {
   virtual void Load(MediationFormat format, const std::string& unit) = 0;
   virtual void Show(MediationFormat format, const std::string& unit, const std::string& placement) = 0;
 
-  // Views (banner, MRec). A custom position is in screen points from the top left.
+  // Views (banner, MRec). A custom position is in screen points from the top left. A view starts
+  // hidden; ShowView puts it up once it has loaded (at once when it has), each time with a
+  // revenue-paid report. Creating a unit's view again changes nothing.
   virtual void CreateBanner(const std::string& unit, BannerPosition position) = 0;
   virtual void SetBannerBackgroundColor(const std::string& unit, glm::vec4 rgba) = 0;
   virtual void CreateMRec(const std::string& unit, BannerPosition position) = 0;
   virtual void CreateMRec(const std::string& unit, glm::vec2 customPosition) = 0;
   virtual void ShowView(MediationFormat format, const std::string& unit) = 0;
   virtual void HideView(MediationFormat format, const std::string& unit) = 0;
+
+  // Hands the installed screens one row per unit the SDK has seen, in the order first seen, with
+  // its state (logged instead when no screens are installed).
+  virtual void ShowMediationDebugger() = 0;
 };
 
 // This platform's SDK.

@@ -61,6 +61,8 @@ struct AdSize {
   static AdSize Banner() { return {320, 50}; }
 };
 
+// Shown from its creation: it goes up once an ad has loaded into it, unless hidden meanwhile;
+// each time it goes up it reports a paid impression.
 class BannerView {
  public:
   virtual ~BannerView() = default;
@@ -75,7 +77,9 @@ class BannerView {
 
 // A loaded native ad: its assets, and the registration of the scene objects that show them (a
 // registration is refused, false, for an object that cannot take touches: one without an active
-// graphic that the UI hit test sees).
+// graphic that the UI hit test sees). A touch on a registered object is a click, reported by the
+// loader; the first registration that takes is the impression, reported once through onPaid.
+// Main thread.
 class NativeAd {
  public:
   virtual ~NativeAd() = default;
@@ -122,7 +126,9 @@ enum class FullScreenFormat { AppOpen, Interstitial, Rewarded };
 
 class MobileAdsSdk {
  public:
-  static constexpr int kNotInitialized = -1, kNoFill = 3;
+  // Error codes: a call before Initialize has completed; a show of an ad already shown or
+  // destroyed; a show while another full-screen ad is up; no ad to fill the request.
+  static constexpr int kNotInitialized = -1, kAdReused = 1, kAlreadyShowing = 2, kNoFill = 3;
   using LoadHandler = std::function<void(std::shared_ptr<FullScreenAd> ad, const AdError* error)>;
 
   virtual ~MobileAdsSdk() = default;
