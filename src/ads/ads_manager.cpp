@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ads/ads_manager_table.h"
+#include "foundation/singletons/base_exception.h"
 #include "foundation/threading/main_thread_dispatcher.h"
 #include "services/consent_flow.h"
 
@@ -75,7 +76,16 @@ engine::Routine AdsManager::Internal_Load(AdFormat format, std::string id) {
   }
   co_await engine::Seconds(unit->GetAdRetryDelay());
   engine::log::Info("{}{}", row.loadingPrefix, id);
-  co_await unit->adsMediation->LoadAd(format, id);
+  engine::Routine load = unit->adsMediation->LoadAd(format, id);
+  co_await Refusable(std::move(load));
+}
+
+engine::Routine AdsManager::Refusable(engine::Routine request) {
+  try {
+    co_await request;
+  } catch (const Kestal::Exception::BaseException& refused) {
+    engine::log::Error("{}", refused.what());
+  }
 }
 
 void AdsManager::ShowView(AdFormat format, const std::string& id, bool isShow) {
@@ -87,14 +97,14 @@ void AdsManager::ShowView(AdFormat format, const std::string& id, bool isShow) {
   }
   AdsManager& self = Instance();
   AdsMediation& mediation = self.Lookup(format, id)->adsMediation.Get();
-  self.StartRoutine(format == AdFormat::Banner ? mediation.ShowBanner(id, isShow) : mediation.ShowMRec(id, isShow));
+  self.StartRoutine(Refusable(format == AdFormat::Banner ? mediation.ShowBanner(id, isShow) : mediation.ShowMRec(id, isShow)));
 }
 
 void AdsManager::ShowNativeAd(engine::Ref<NativeAdView> adView, const std::string& id, Action onLoaded,
                               Action onLoadFailed) {
   AdsManager& self = Instance();
   AdsMediation& mediation = self.Lookup(AdFormat::Native, id)->adsMediation.Get();
-  self.StartRoutine(mediation.LoadNativeAd(adView, id, std::move(onLoaded), std::move(onLoadFailed)));
+  self.StartRoutine(Refusable(mediation.LoadNativeAd(adView, id, std::move(onLoaded), std::move(onLoadFailed))));
 }
 
 void AdsManager::OnAdsMediationReady(AdsMediation* mediation) {

@@ -183,6 +183,9 @@ class AdsManager : public Core::SingletonServiceManager<AdsManager> {
 
   std::shared_ptr<AdUnitInfo> Lookup(AdFormat format, const std::string& id);
   engine::Routine Internal_Load(AdFormat format, std::string id);
+  // Runs a provider's request; a refusal (the provider could not start) ends it with its message
+  // logged as an error. Refusals are expected after a failed start: they are not faults.
+  static engine::Routine Refusable(engine::Routine request);
   void SetupEvents(const AdsFormatRow& format);
   void Handle(const AdsFormatRow& format, const AdsHandlerRow& handler, const AdReportInfo& report);
 };

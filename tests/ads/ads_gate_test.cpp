@@ -72,3 +72,20 @@ TEST_F(Gate, AFailedStartRefusesEachRequestWithItsReportAndError) {
   EXPECT_TRUE(mediation.loads.empty()) << "no refused request reaches the SDK";
   EXPECT_TRUE(mediation.shownViews.empty());
 }
+
+// Through the manager a refusal is an expected outcome of a failed start: its message is logged
+// as an error and the request ends, and nothing counts as a fault (the fixture fails a test on
+// any uncaught error).
+TEST_F(Gate, TheManagersRequestsOnAFailedProviderEndWithTheRefusalLogged) {
+  Build();
+  Frames(2);
+  mediation.Start(false);
+  engine::log::Capture log;
+  AdsManager::ShowBanner(kBanner, true);
+  AdsManager::LoadRewardedAd(kRewarded);
+  Seconds(1.5);
+  EXPECT_TRUE(log.Contains("AdsMediation:ShowBanner: Mediation cant start. Action canceled"));
+  EXPECT_TRUE(log.Contains("AdsMediation:LoadRewardedAd: Mediation cant start. Action canceled"));
+  EXPECT_TRUE(mediation.loads.empty());
+  EXPECT_TRUE(mediation.shownViews.empty());
+}
