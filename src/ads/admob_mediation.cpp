@@ -51,10 +51,13 @@ engine::Routine AdmobMediation::OnFirstFrame() {
   auto& sdk = MobileAdsPort();
   sdk.SetRaiseAdEventsOnMainThread(raiseAdEventsOnMainThread);
   sdk.SetIosAppPauseOnBackground(iOSAppPauseOnBackground);
-  sdk.Initialize([this](const platform::ads::InitializationStatus* status) {
+  // The SDK may answer after this provider is gone: the answer reaches it only if it still lives.
+  sdk.Initialize([self = engine::Ref<AdmobMediation>(this)](const platform::ads::InitializationStatus* status) {
     std::optional<platform::ads::InitializationStatus> copy;
     if (status) copy = *status;
-    OnMainThreadNowOrNext([this, copy] { OnInitialized(copy ? &*copy : nullptr); });
+    OnMainThreadNowOrNext([self, copy] {
+      if (AdmobMediation* live = self.TryGet()) live->OnInitialized(copy ? &*copy : nullptr);
+    });
   });
 }
 
@@ -105,11 +108,13 @@ engine::Routine AdmobMediation::LoadFullScreen(AdFormat format, std::string adUn
   DestroyHeld(row);
   engine::log::Info("{}", fmt::format(fmt::runtime(row.loadLog), adUnitId));
   MobileAdsPort().Load(row.sdkFormat, adUnitId,
-                       [this, &row, adUnitId](std::shared_ptr<FullScreenAd> ad, const platform::ads::AdError* error) {
+                       [self = engine::Ref<AdmobMediation>(this), &row, adUnitId](std::shared_ptr<FullScreenAd> ad,
+                                                                                   const platform::ads::AdError* error) {
                          std::optional<platform::ads::AdError> copy;
                          if (error) copy = *error;
-                         OnMainThreadNowOrNext([this, &row, adUnitId, ad, copy] {
-                           OnFullScreenLoaded(row, adUnitId, ad, copy ? &*copy : nullptr);
+                         OnMainThreadNowOrNext([self, &row, adUnitId, ad, copy] {
+                           if (AdmobMediation* live = self.TryGet()) live->OnFullScreenLoaded(row, adUnitId, ad, copy ? &*copy : nullptr);
+                           else if (ad) ad->Destroy();
                          });
                        });
 }

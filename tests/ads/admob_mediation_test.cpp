@@ -54,6 +54,18 @@ TEST_F(Admob, ALoadReplacesTheHeldAdAndAFailedOneLeavesNone) {
   EXPECT_EQ(failures[0].Message, "no fill");
 }
 
+// A load that the SDK answers after its provider is gone reaches nobody, and its ad is let go.
+TEST_F(Admob, ALoadAnsweredAfterTheProviderIsGoneIsDropped) {
+  AdsManager::LoadRewardedAd(kAdmobRewarded);
+  Frames(1);
+  ASSERT_FALSE(mobile.loads.empty());
+  engine::Destroy(admob->Owner());
+  Frames(1);
+  auto ad = mobile.AnswerWithAd();
+  Frames(1);
+  EXPECT_TRUE(ad->destroyed);
+}
+
 TEST_F(Admob, AHeldAdReportsItsEventsAndPaidMicrosAsRevenue) {
   std::vector<std::string> seen;
   AdsManager::AddInterAdImpressionListener([&](const AdReportInfo& r) {
