@@ -85,6 +85,7 @@ void Engine::Step(double realSeconds) {
   world_.RunHook(kListLate);
   RunSystems(Phase::LateFrame);
   RunSystems(Phase::Cloth);
+  RunSystems(Phase::Cameras);
   world_.RunDestruction();
   if (drawing) RunSystems(Phase::Draw);
   RunSystems(Phase::EndOfFrame);

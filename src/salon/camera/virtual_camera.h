@@ -1,36 +1,23 @@
 #pragma once
-// The virtual cameras of the salon: what a camera follows and how. A VirtualCamera looks at a
-// target (often a CameraTargetGroup) with a lens field of view; one with a third-person follow
-// stage keeps `cameraDistance` behind its target. The camera brain that moves the real camera
-// after the live virtual camera reads these values.
+// The virtual cameras of the salon: the engine's virtual camera and target group under the names
+// the salon's code uses. A VirtualCamera looks at a target (often a CameraTargetGroup) with a lens
+// field of view; one with a third-person follow stage keeps `cameraDistance` behind its target.
+// The CameraBrain on the scene camera moves it after the live one (engine/cameras).
 
-#include <optional>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/cameras/camera_target_group.h"
+#include "engine/cameras/virtual_camera.h"
 
-namespace engine {
-class SceneObject;
-}
+using ThirdPersonFollow = engine::VirtualCamera::ThirdPersonFollow;
 
-struct ThirdPersonFollow {
-  float cameraDistance = 4;
-};
-
-class VirtualCamera : public engine::Component {
+class VirtualCamera : public engine::VirtualCamera {
  public:
-  float fieldOfView = 90;  // degrees
-  engine::Ref<engine::SceneObject> follow, lookAt;
-  std::optional<ThirdPersonFollow> thirdPersonFollow;
+  VirtualCamera() { fieldOfView = 90; }
 };
 
 // Weighted points a camera frames together.
-class CameraTargetGroup : public engine::Component {
+class CameraTargetGroup : public engine::CameraTargetGroup {
  public:
-  struct Target {
-    engine::Ref<engine::SceneObject> target;
-    float weight = 1;
-    float radius = 1;
-  };
-  std::vector<Target> m_Targets;
+  std::vector<Target>& m_Targets = targets;
 };
