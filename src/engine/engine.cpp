@@ -76,6 +76,7 @@ void Engine::Step(double realSeconds) {
     scheduler_.ResumeAfterFixedStep();
   }
   clock_.EndFixedSteps();
+  RunSystems(Phase::Interpolation);
   world_.RunHook(kListFrame);
   scheduler_.RunTimers();
   scheduler_.ResumeRoutines();

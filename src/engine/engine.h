@@ -5,7 +5,8 @@
 //
 // A frame (Step):
 //   input; asset completions; scene loads; first frames; fixed steps of 0.02 s (OnFixedStep, physics, trigger
-//   reports); OnFrame; timed calls, routines, tweens; navigation; animation; late frame
+//   reports); interpolation (bodies blended between the last two steps); OnFrame; timed calls,
+//   routines, tweens; navigation; animation; late frame
 //   (OnLateFrame, then late systems: pose, bones); cloth, over the bones' final placement;
 //   cameras, after everything they follow has settled; destruction; drawing; end of frame (storage).
 // Drawing only reads, so the whole game runs without it. While paused, a step only takes input
@@ -34,7 +35,7 @@ namespace engine {
 
 class TweenSystem;
 
-enum class Phase { Input, FixedStep, Navigation, Animation, LateFrame, Cloth, Cameras, Draw, EndOfFrame, Count };
+enum class Phase { Input, FixedStep, Interpolation, Navigation, Animation, LateFrame, Cloth, Cameras, Draw, EndOfFrame, Count };
 
 struct EngineOptions {
   std::uint64_t seed = 1;
