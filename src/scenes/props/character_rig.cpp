@@ -12,9 +12,10 @@
 
 namespace scenes {
 
-Character& BuildCharacter(engine::SceneObject& parent, std::string name, bool isPlayer, const CharacterParts& parts) {
+Character& BuildCharacter(engine::SceneObject& parent, std::string name, bool isPlayer, const CharacterParts& parts,
+                          const AddCharacter& add) {
   engine::SceneObject& object = engine::CreateObject(std::move(name), &parent);
-  auto& character = object.AddComponent<Character>();
+  Character& character = add ? add(object) : object.AddComponent<Character>();
   character.isPlayer = isPlayer;
   character.charName = object.Name();
   if (parts.table) parts.table->ApplyTo(character);

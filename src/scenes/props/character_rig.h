@@ -5,6 +5,7 @@
 // character's shared body paths and leg offset, and its body score. Main thread; build it inside
 // a scene's build so that the creation hooks run once it is whole.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ struct CharacterParts {
   const CharacterTable* table = nullptr;  // the dressing rules (maxItem, idles, contradictions)
 };
 
-Character& BuildCharacter(engine::SceneObject& parent, std::string name, bool isPlayer, const CharacterParts& parts);
+// `add` puts the Character (or the Player or Bot) on the new object; a plain Character by default.
+using AddCharacter = std::function<Character&(engine::SceneObject&)>;
+Character& BuildCharacter(engine::SceneObject& parent, std::string name, bool isPlayer, const CharacterParts& parts,
+                          const AddCharacter& add = {});
 
 }  // namespace scenes

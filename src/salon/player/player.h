@@ -1,0 +1,71 @@
+#pragma once
+// Player: the contestant the user steers with the on-screen stick (or the arrow keys and WASD on
+// the desktop). Its body walks in the fixed steps; a ray from its head toward the camera makes the
+// walls in between transparent and hides the mannequins in the way; its trigger zones start
+// station services, outline booths and run the pick-up rings. The round freezes and frees its
+// movement and asks it about the outfit. Main thread.
+
+#include <map>
+#include <vector>
+
+#include "body/modify_path_info.h"
+#include "character/character.h"
+#include "engine/physics/collider.h"
+#include "salon/player/male_character.h"
+
+class Booth;
+class Joystick;
+class Shadow;
+class SwitchTransparentMaterial;
+namespace engine {
+class Camera;
+class RigidBody;
+}  // namespace engine
+
+class Player : public Character, public engine::TriggerListener {
+ public:
+  engine::Ref<Joystick> joystick;
+  float moveSpeed = 0;  // see player.cpp for the units
+  engine::Ref<engine::SceneObject> rotationView;  // the frame the stick's axes are read in
+  engine::Ref<MaleCharacter> male;
+  std::uint32_t defaultLayer = 0;  // what the camera ray tests
+  bool canSwicthPose = false;      // the pose button waits for it
+
+  engine::Routine OnFirstFrame() override;
+  void OnFixedStep() override;
+  void OnFrame() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+  MaleCharacter* Partner() const override { return male.TryGet(); }
+  MaleCharacter* Male() const { return male.TryGet(); }
+  bool IsMove() const { return isMove; }
+  const ModifyPathInfo& CurrentModifyInfo() const { return _currentModifyInfo; }
+  int _newPose() const { return newPose; }
+
+  void ShowPlayerInfor(bool show);
+  void LobbyEmoAndHair();
+  void CanMove(bool value);
+  bool CanMoveNow() const { return canMove; }
+  void ModifyFX(int pathID);
+  void FinalCustomBodyFX();
+  void EquipItemEffect(ItemType type);
+  bool AllItemPerfect() const;
+  ItemType GetMainItemType() const;
+  int CountItemEquip() const;
+  void OnEquipPresent(const ModifyPathInfo& info, bool newInfo, bool confirm);
+  void OnUnConfirmCustomBody() { OnEquipPresent(_currentModifyInfo, false, false); }
+
+ private:
+  bool isMove = false;
+  bool canMove = true;
+  ModifyPathInfo _currentModifyInfo;
+  engine::Ref<engine::Camera> cCam;
+  engine::Ref<Shadow> _shadow;
+  std::vector<engine::Ref<SwitchTransparentMaterial>> walls;
+  std::vector<engine::Ref<engine::SceneObject>> isNotSTM;
+  engine::Ref<engine::SceneObject> currentWall;
+  std::vector<engine::Ref<Booth>> booths;
+  std::map<const engine::SceneObject*, engine::Ref<Booth>> boothDict;
+  int boothTriggerCount = 0;
+};
