@@ -102,6 +102,7 @@ class Character : public engine::Component {
   ModifyOffset* GetModifyOffset() const;
   engine::Animator* Anim() const;
   int emoScore() const { return emoScore_; }
+  void ResetEmoScore() { emoScore_ = 0; }  // a new round
   int subScore = 0;  // the vote a bot received
   const glm::vec4& CurrentColor() const { return _currentColor; }
 

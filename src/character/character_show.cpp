@@ -21,10 +21,11 @@ namespace {
 constexpr int kPoseCount = 18;
 constexpr float kWalkInSeconds = 9, kWalkOutSeconds = 4, kOnEndSeconds = 5, kPoseStartSeconds = 0.5f;
 
-void ZeroLocal(engine::Animator* anim) {
+// The rig back where it rests under its character (a win's root motion moves it).
+void RestRig(engine::Animator* anim) {
   if (!anim) return;
   anim->Owner().GetTransform().SetLocalPosition(glm::vec3(0));
-  anim->Owner().GetTransform().SetLocalEulerAngles(glm::vec3(0));
+  anim->Owner().GetTransform().SetLocalEulerAngles(kRigRestEuler);
 }
 
 int PlayCount() {
@@ -41,7 +42,7 @@ void Stand(engine::Animator* anim, bool move) {
   anim->applyRootMotion = false;
   if (anim->GetBool("bWin")) {
     anim->SetBool("bWin", false);
-    ZeroLocal(anim);
+    RestRig(anim);
   }
 }
 }  // namespace
@@ -61,7 +62,7 @@ void Character::SitAnim() {
 void Character::WinAnim(float value) {
   engine::Animator* anim = Anim();
   if (!anim) return;
-  ZeroLocal(anim);
+  RestRig(anim);
   anim->SetBool("bMove", false);
   anim->SetBool("bPose", false);
   anim->SetBool("bWin", true);

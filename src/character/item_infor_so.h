@@ -75,7 +75,7 @@ class ItemInforSO : public engine::Object {
   DictionaryLite<std::string, std::vector<DecalInfor>> decals;  // shirt decals by name
   std::vector<Set> set;                                         // not read
   std::vector<std::string> dailyRewardItems, onlineRewardItems, luckyBoxItem;  // not read
-  DictionaryLite<std::string, int> limitedStarItem;                            // not read
+  DictionaryLite<std::string, int> limitedStarItem;                            // item -> stars it needs
 
   // The kind's list; for Skin (and any value that is no kind) an empty list.
   const std::vector<ItemInfor>& CLI(ItemType itemType) const;

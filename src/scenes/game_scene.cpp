@@ -1,28 +1,34 @@
 #include "scenes/game_scene.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/layout/rect_transform.h"
-#include "engine/ui/ui_system.h"
-#include "salon/round/game_play_manager.h"
-#include "scenes/backdrop.h"
+#include <memory>
+
+#include "engine/render/light.h"
 #include "scenes/hud.h"
+#include "scenes/preload.h"
+#include "scenes/props/contestant_assets.h"
+#include "scenes/round/round_wiring.h"
+#include "scenes/show/partner.h"
 #include "scenes/service_layer.h"
 
 namespace scenes {
 namespace {
-constexpr int kBackdropSortOrder = -10;  // behind everything
-constexpr float kFloorHeight = 0.4f;
+constexpr glm::vec3 kSunEuler{40, -30, 0};
 }
 
 engine::SceneRecipe GameScene() {
-  return {"Game", nullptr, [](engine::SceneId) {
-            auto& backdrop = engine::CreateObject("Backdrop");
-            backdrop.AddComponent<engine::RectTransform>();
-            backdrop.AddComponent<engine::Canvas>().sortOrder = kBackdropSortOrder;
-            AddWallpaper(backdrop);
-            AddFloor(backdrop, kFloorHeight);
-            BuildHud();
-            engine::CreateObject("GamePlayManager").AddComponent<GamePlayManager>();
+  auto preload = std::make_shared<Preload>();
+  AddContestantAssets(*preload);
+  AddPartnerAssets(*preload);
+  return {"Game", [preload] { return preload->Progress(); },
+          [preload](engine::SceneId) {
+            auto& world = engine::CreateObject("World");
+            auto& sun = engine::CreateObject("Light", &world);
+            sun.GetTransform().SetEulerAngles(kSunEuler);
+            sun.AddComponent<engine::DirectionalLight>();
+            engine::SceneObject& hud = BuildHud();
+            BuildRound(world, hud, *preload);
+            // The settings popup opens over every screen of the round.
+            if (engine::SceneObject* settings = hud.FindNamed("SettingPanel")) settings->SetAsLastSibling();
             BuildGameSceneServices();
           }};
 }

@@ -168,4 +168,10 @@ TEST_F(SceneHooks, SetParentRefusesCyclesAndKeepsWorldPlacement) {
   EXPECT_NEAR(glm::distance(c.GetTransform().Position(), glm::vec3(1, 2, 4)), 0, 1e-5);
   EXPECT_NEAR(glm::distance(c.GetTransform().LocalPosition(), glm::vec3(-1, 0, 0)), 0, 1e-5);
   EXPECT_THROW(p.SetParent(&c), std::invalid_argument);
+
+  // Moved after its siblings, under the same parent and in the same place.
+  auto& d = CreateObject("D", &p);
+  c.SetAsLastSibling();
+  EXPECT_EQ(p.Children(), (std::vector<SceneObject*>{&d, &c}));
+  EXPECT_NEAR(glm::distance(c.GetTransform().Position(), glm::vec3(1, 2, 4)), 0, 1e-5);
 }

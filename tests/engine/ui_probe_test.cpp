@@ -149,3 +149,23 @@ TEST_F(UiTest, ProbeFindsTouchablesByPathAndKnowsWhenTheyAreShownAndStill) {
   Frames(1);
   EXPECT_FALSE(probe.OnScreen(button));
 }
+
+TEST_F(UiTest, ACanvasInsideAnotherPlacesWhatItHolds) {
+  // A panel of its own canvas, laid out inside the screen canvas: its button is found where it is
+  // drawn, and a touch there presses it.
+  auto& panel = At("panel", {540, 960}, {1080, 1920});
+  panel.AddComponent<Canvas>().sortOrder = 1;
+  auto& button = At("stick", {300, 400}, {200, 200}, &panel);
+  button.AddComponent<RoundedRect>();
+  int clicks = 0;
+  button.AddComponent<Button>().onClick.Add([&] { ++clicks; });
+  Frames(2);
+  const UiProbe probe(Ui());
+  const auto centre = probe.Centre(button);
+  ASSERT_TRUE(centre);
+  EXPECT_NEAR(centre->x, 300, 1);
+  EXPECT_NEAR(centre->y, 400, 1);
+  EXPECT_TRUE(probe.Reachable(button));
+  Tap(*centre);
+  EXPECT_EQ(clicks, 1);
+}

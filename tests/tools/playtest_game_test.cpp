@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"loadingText\" cannot be touched", kLoadingLine},
         Failure{"TapOnNothing", "until fillBar\ntap settingsBtnThatIsNot\n", "", "line 2: tap settingsBtnThatIsNot", "there is no \"settingsBtnThatIsNot\"", kLoadingLine},
         Failure{"UntilTimesOut", "until fillBar\nuntil nothingLikeIt 2\n", "", "line 2: until nothingLikeIt 2", "\"nothingLikeIt\" was not on screen at rest within 2 s", kLoadingLine},
-        Failure{"WalkWithoutStick", "until fillBar\nwalk HairSalon\n", "", "line 2: walk HairSalon", "no stick in this scene", kLoadingLine},
+        Failure{"WalkWithoutStick", "until fillBar\nwalk HairSalon\n", "", "line 2: walk HairSalon", "no player in this scene", kLoadingLine},
         Failure{"SceneThatIsNot", "wait 0.5\n", "--scene Nowhere", "line 1: wait 0.5", "the game could not start: no scene named \"Nowhere\"", ""},
         Failure{"TapOnCoveredButton", PAST_THE_AD "until settingBtn\ntap settingBtn\nuntil closeBtn\ntap settingBtn\n", "",
                 "line 6: tap settingBtn", "\"settingBtn\" is covered by something else", "button SettingPanel/Card/closeBtn"}),

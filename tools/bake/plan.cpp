@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "model/display_build.h"
+
 namespace bake {
 namespace {
 
@@ -140,6 +142,12 @@ std::vector<Step> PlanSteps(const std::filesystem::path& content, std::vector<st
   for (const Step& step : shared)
     if (byKey.emplace(step.key, step.input).second) steps.push_back(step);
   for (Step& icon : IconSteps(steps)) steps.push_back(std::move(icon));
+  // The booths' display copies, made from each item's Female recipe.
+  const std::size_t made = steps.size();
+  for (std::size_t i = 0; i < made; ++i)
+    if (steps[i].kind == StepKind::Model)
+      if (const std::string key = model::DisplayKeyOf(steps[i].key); !key.empty())
+        steps.push_back({StepKind::Model, steps[i].input, "", key + ".glb", key, "model"});
   byKey.clear();
   for (const Step& step : steps) {
     auto [it, fresh] = byKey.emplace(step.key, step.input);

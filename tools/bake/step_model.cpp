@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "files.h"
+#include "model/display_build.h"
 #include "model/item_build.h"
 #include "model/rig_build.h"
 #include "model/textures.h"
@@ -35,6 +36,7 @@ std::string LikeOf(const std::string& text) {
 
 std::vector<std::string> ModelReads(const Step& step, const StepContext& context) {
   std::vector<std::string> files = {kSkeleton};
+  if (!model::ItemPathOfDisplay(step.key).empty()) files.push_back(RigRecipe("Female"));
   if (const std::string rig = model::RigOfItem(ModelPath(step)); !rig.empty()) files.push_back(RigRecipe(rig));
   if (IsRig(step.input)) {
     files.push_back(kFaceDrawing);
@@ -66,6 +68,12 @@ StepOutcome BakeModel(const Step& step, const StepContext& context) {
     if (std::filesystem::exists(drawing)) face = {model::DrawSvg(ReadFile(drawing), 512, 512, context.rsvg, drawing.string()), kFaceKey};
     else face = {model::DrawSvg(model::NeutralFaceSvg(), 512, 512, context.rsvg, file + " (the neutral face)"), ""};
     bytes = model::BakeRig(*body, face, detail);
+  } else if (const std::string itemPath = model::ItemPathOfDisplay(step.key); !itemPath.empty()) {
+    const std::string rigPath = RigRecipe("Female");
+    const auto rigFile = context.content / rigPath;
+    if (!std::filesystem::exists(rigFile)) throw std::runtime_error(file + ": shown on the rig " + rigPath + ", which is not there");
+    const auto body = model::CachedBody(ReadFile(rigFile), rigPath, rigFile.string(), skeletonText, skeletonFile.string());
+    bytes = model::BakeDisplay(*body, text, itemPath, file, detail);
   } else if (const std::string gender = model::RigOfItem(ModelPath(step)); !gender.empty()) {
     const std::string rigPath = RigRecipe(gender);
     const auto rigFile = context.content / rigPath;

@@ -7,7 +7,14 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
 #include "engine/core/log.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/scene/world.h"
+#include "salon/player/player.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/ui/ui_system.h"
@@ -46,7 +53,10 @@ GameHost::~GameHost() {
   if (!scratch_.empty()) fs::remove_all(scratch_, ignored);
 }
 
-void GameHost::Frame(bool draw) { app_->Frame(kFrameSeconds, draw); }
+void GameHost::Frame(bool draw) {
+  app_->Frame(kFrameSeconds, draw);
+  stickLifted_ = false;
+}
 
 float GameHost::Scale() const {
   return engine::CanvasScale(app_->Ui().WindowSize(), kReferenceSize, engine::CanvasMatch::Expand);
@@ -98,12 +108,98 @@ void GameHost::FingerDown(int finger, glm::vec2 at) { app_->Engine().GetInput().
 void GameHost::FingerMove(int finger, glm::vec2 at) { app_->Engine().GetInput().FingerMove(finger, at * Scale()); }
 void GameHost::FingerUp(int finger, glm::vec2 at) { app_->Engine().GetInput().FingerUp(finger, at * Scale()); }
 
-bool GameHost::WalkToward(const std::string&, std::string& error) {
-  error = "no stick in this scene";
+namespace {
+constexpr float kArrived = 0.9f;       // world units from the place, across the floor
+constexpr float kTakenIn = 2.5f;       // as near as a zone that stops her may lie
+constexpr float kStickPush = 0.8f;     // of the knob's travel: well past the drag threshold
+constexpr int kStickFinger = 7;        // a finger of its own, apart from taps
+
+const Player* ThePlayer(engine::World& world) { return world.FindFirst<Player>(); }
+
+// The way across the walkable mesh toward `to`: the next corner to head for, and where the walk
+// ends (the reachable place nearest to `to`, for a place that stands off the mesh, such as a
+// booth's displays). Straight there without a mesh.
+struct Way {
+  glm::vec3 next, end;
+};
+Way WayTo(glm::vec3 from, glm::vec3 to) {
+  constexpr float kFarOff = 6;  // how far off the mesh a place may stand (a booth's middle)
+  if (const engine::NavMesh* mesh = engine::CurrentNavMesh()) {
+    engine::NavPath path = mesh->FindPath(from, to);
+    if (path.corners.empty())
+      if (const auto near = mesh->NearestPoint(to, kFarOff)) path = mesh->FindPath(from, *near);
+    if (!path.corners.empty()) {
+      Way way{path.corners.back(), path.corners.back()};
+      for (const glm::vec3& corner : path.corners)
+        if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(from.x, from.z)) > 0.2f) {
+          way.next = corner;
+          break;
+        }
+      return way;
+    }
+  }
+  return {to, to};
+}
+
+float Across(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+}  // namespace
+
+bool GameHost::WalkToward(const std::string& name, std::string& error) {
+  engine::World& world = app_->Engine().GetWorld();
+  const Player* player = ThePlayer(world);
+  if (!player) {
+    error = "no player in this scene";
+    return false;
+  }
+  const SceneObject* place = world.FindByName(name);
+  if (!place) {
+    error = "there is no place \"" + name + "\"";
+    return false;
+  }
+  const glm::vec3 at = player->Owner().GetTransform().Position(), to = place->GetTransform().Position();
+  const Way way = WayTo(at, to);
+  if (Across(at, to) < kArrived || Across(at, way.end) < kArrived) return true;
+  // A zone that takes her (a station's service) takes the stick away: near the place, she is there.
+  const Target stick = Find("Joystick");
+  if (stick.name.empty() || !stick.onScreen || !player->CanMoveNow()) {
+    if (stickHeld_ && Across(at, to) < kTakenIn) return true;
+    error = stickHeld_ ? fmt::format("she was stopped {:.1f} short of \"{}\", at {:.1f}, {:.1f}", Across(at, to), name, at.x, at.z)
+                       : "the stick is not on screen";
+    return false;
+  }
+  glm::vec3 along = way.next - at;
+  along.y = 0;
+  // The stick's axes are read in the camera rig's frame: turn the world direction back into it.
+  if (const SceneObject* view = player->rotationView.TryGet()) along = view->GetTransform().InverseTransformDirection(along);
+  const glm::vec2 push(along.x, along.z);
+  Stick(glm::length(push) > 1e-4f ? glm::normalize(push) : glm::vec2(0));
   return false;
 }
 
-void GameHost::Stick(glm::vec2) {}
+// Drags from the knob as a thumb would, through the hit test; zero lifts the thumb. A thumb
+// lifted in this frame presses again only in the next: the input takes one touch of a finger per
+// frame, as a screen reports them.
+void GameHost::Stick(glm::vec2 direction) {
+  const Target knob = Find("Joystick");
+  if (knob.name.empty() || !knob.reachable || glm::length(direction) < 1e-4f) {
+    LiftStick();
+    return;
+  }
+  if (!stickHeld_) {
+    if (stickLifted_) return;
+    FingerDown(kStickFinger, knob.centre);
+  }
+  stickHeld_ = true;
+  stickAt_ = knob.centre + glm::normalize(direction) * kStickPush * kStickTravel;
+  FingerMove(kStickFinger, stickAt_);
+}
+
+void GameHost::LiftStick() {
+  if (!stickHeld_) return;
+  FingerUp(kStickFinger, stickAt_);
+  stickHeld_ = false;
+  stickLifted_ = true;
+}
 
 void GameHost::Pause(bool paused) { app_->SetPaused(paused); }
 

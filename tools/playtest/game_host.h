@@ -42,7 +42,12 @@ class GameHost final : public Host {
   void FingerDown(int finger, glm::vec2 at) override;
   void FingerMove(int finger, glm::vec2 at) override;
   void FingerUp(int finger, glm::vec2 at) override;
-  // There is no stick yet: WalkToward fails with that said, and Stick does nothing.
+  // WalkToward pushes the stick along a path on the walkable mesh to the object of that name
+  // (to the reachable place nearest to it, for one that stands off the mesh) and says whether
+  // she is there. Walking into a zone that stops her and takes the stick (a station's service)
+  // within a few steps of the place counts as there. It fails when the scene has no player or no
+  // such object, or the stick is not on screen or is taken elsewhere. Stick drags a finger of its own from the
+  // knob (through the hit test, as a thumb would) and holds it there; zero lifts it.
   bool WalkToward(const std::string& name, std::string& error) override;
   void Stick(glm::vec2 direction) override;
 
@@ -65,6 +70,12 @@ class GameHost final : public Host {
   Target Describe(const engine::SceneObject& object) const;
   float Scale() const;  // window pixels per reference unit
 
+  static constexpr float kStickTravel = 95;  // reference units from the knob's rest to the rim
+  void LiftStick();
+
+  bool stickHeld_ = false;
+  bool stickLifted_ = false;  // in this frame
+  glm::vec2 stickAt_{0};
   std::filesystem::path scratch_;  // the temporary data folder, when there is one
   std::unique_ptr<GameApp> app_;
 };

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "character/item_types.h"
 #include "character/rig/body_cloth_collider.h"
 #include "engine/scene/component.h"
@@ -25,6 +27,10 @@ class ParticleSystem;
 class SceneObject;
 class SkinnedMeshRenderer;
 }  // namespace engine
+
+// The rigs face -z as loaded; under its character a rig is turned about to face the character's
+// forward (+z), the way it walks and looks. Whatever resets a rig's placement returns to this.
+inline constexpr glm::vec3 kRigRestEuler{0, 180, 0};
 
 class GenderReferences : public engine::Component {
  public:

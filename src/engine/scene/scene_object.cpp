@@ -76,6 +76,13 @@ void SceneObject::RefreshActive(bool parentActive) {
   }
 }
 
+void SceneObject::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  siblings.push_back(this);
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (parent == parent_) return;
   for (SceneObject* p = parent; p; p = p->parent_)

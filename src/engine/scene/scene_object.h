@@ -41,6 +41,8 @@ class SceneObject final : public Object {
   const std::vector<SceneObject*>& Children() const { return children_; }
   // Re-parents (nullptr: a root of its scene). keepWorld keeps the world placement.
   void SetParent(SceneObject* parent, bool keepWorld = true);
+  // Moves it after its siblings: drawn above them in a canvas, visited last.
+  void SetAsLastSibling();
   // A descendant by relative path ("Panel/Buttons/startBtn"), or nullptr.
   SceneObject* Find(std::string_view path) const;
   // The first object named `name` at or below this one, depth first, or nullptr.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/text_field.h"
@@ -19,6 +20,16 @@ bool Within(const SceneObject* o, const SceneObject& ancestor) {
   for (; o; o = o->Parent())
     if (o == &ancestor) return true;
   return false;
+}
+
+// The camera whose picture ends up on top in the window: world canvases are seen through it.
+const Camera* WindowCamera(World& world) {
+  std::vector<Camera*> cameras;
+  world.FindAll(cameras);
+  const Camera* top = nullptr;
+  for (const Camera* c : cameras)
+    if (c->IsActiveAndEnabled() && !c->target && (!top || c->depth >= top->depth)) top = c;
+  return top;
 }
 
 }  // namespace
@@ -66,6 +77,8 @@ void UiSystem::Layout() {
   });
   frames_.resize(canvases.size());
   const glm::vec2 window = WindowSize();
+  if (const Camera* camera = WindowCamera(engine_.GetWorld()); camera && window.y > 0)
+    viewProjection = camera->Projection(window.x / window.y) * camera->View();
   for (std::size_t i = 0; i < canvases.size(); ++i) {
     if (canvases[i]->mode == CanvasMode::Screen) canvases[i]->FitScreen(window, safeInsets);
     else canvases[i]->FitWorld(window, viewProjection);
@@ -88,10 +101,12 @@ std::optional<UiHit> UiSystem::HitTest(glm::vec2 window) const {
   return engine::HitTest(topFirst, window, WindowSize(), viewProjection);
 }
 
+// The innermost canvas holding the object: a canvas nested inside another places its own.
 const CanvasFrame* UiSystem::FrameOf(const SceneObject& object) const {
+  const CanvasFrame* best = nullptr;
   for (const CanvasFrame& f : frames_)
-    if (Within(&object, *f.root)) return &f;
-  return nullptr;
+    if (Within(&object, *f.root) && (!best || Within(f.root, *best->root))) best = &f;
+  return best;
 }
 
 std::optional<glm::vec2> UiSystem::WindowToLocal(const SceneObject& object, glm::vec2 window) const {

@@ -41,7 +41,9 @@ class UiSystem final : public PointerSpace {
 
   std::function<void(const UiDrawList&)> sink;
   glm::vec4 safeInsets{0};      // left, bottom, right, top, in window pixels
-  glm::mat4 viewProjection{1};  // of the camera that sees the world canvases
+  // Of the camera that sees the world canvases: taken each layout from the window camera drawn
+  // last (the highest depth), and kept as set when the scene has none.
+  glm::mat4 viewProjection{1};
 
   void Layout();
   void RouteInput();

@@ -3,6 +3,12 @@
 // ad or star badge. Standing in its booth's zone outlines it and makes it tappable; a tap tries it
 // on, or unlocks it first as its unlock way says. Bots walk to display items to take clothes.
 // Main thread.
+//
+// Star check first: short of `starsRequired` (test mode off), the star badge shows and a tap only
+// toasts. Then an owned or Free item (or any, in test mode) is unlocked: no badge, a tap in the zone
+// wears it. A Gold item pays through the profile (too little gold raises the gold offer and leaves
+// it locked), an Ads item unlocks after a rewarded "claim_item" ad, a LuckyBox item only toasts;
+// Event and reward-ladder items do nothing. Taps outside the booth's zone do nothing.
 
 #include <string>
 
@@ -45,6 +51,14 @@ class ClothingDisplayItem : public engine::Component {
 
  private:
   void CheckUnlock();
+  bool StarsShort() const;
+  void SetOutline(bool on);
+  void ShowStarBadge(bool shown);  // with the canvas button
+  void Equip() const;
   bool canClick = false;
   bool unlock = false;
+  bool firstFrameDone_ = false;
 };
+
+// Marks a display item's canvas: its badges and the button that taps it.
+class CDICanvas : public engine::Component {};

@@ -6,6 +6,7 @@
 // movement and asks it about the outfit. Main thread.
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "body/modify_path_info.h"
@@ -14,6 +15,7 @@
 #include "salon/player/male_character.h"
 
 class Booth;
+class CharacterSO;
 class Joystick;
 class Shadow;
 class SwitchTransparentMaterial;
@@ -25,11 +27,13 @@ class RigidBody;
 class Player : public Character, public engine::TriggerListener {
  public:
   engine::Ref<Joystick> joystick;
-  float moveSpeed = 0;  // see player.cpp for the units
+  // Velocity = stick direction x moveSpeed x the fixed step: 150 walks 3 units a second.
+  float moveSpeed = 150;
   engine::Ref<engine::SceneObject> rotationView;  // the frame the stick's axes are read in
   engine::Ref<MaleCharacter> male;
   std::uint32_t defaultLayer = 0;  // what the camera ray tests
-  bool canSwicthPose = false;      // the pose button waits for it
+  bool canSwicthPose = false;  // the pose button waits for it; lit while she poses on the runway
+  engine::Ref<CharacterSO> characterData;  // the rank titles
 
   engine::Routine OnFirstFrame() override;
   void OnFixedStep() override;
@@ -68,4 +72,20 @@ class Player : public Character, public engine::TriggerListener {
   std::vector<engine::Ref<Booth>> booths;
   std::map<const engine::SceneObject*, engine::Ref<Booth>> boothDict;
   int boothTriggerCount = 0;
+
+  engine::RigidBody* Body() const;
+  glm::vec3 WalkDirection() const;
+  std::string RankTitle() const;
+  bool Wears(ItemType type) const;
+  void CameraRay();
+  void PoseWindow();
+  SwitchTransparentMaterial* WallOf(const engine::SceneObject& g) const;
+  Booth* BoothOf(engine::SceneObject& g);
+
+  std::vector<engine::Ref<engine::SceneObject>> wallObjects_;  // the hit object of each entry of walls
+  bool wallShown_ = false;  // some wall is see-through now
+
+ public:
+  int BoothTriggerCount() const { return boothTriggerCount; }
+  engine::Camera* MainCamera() const;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "engine/time/routine.h"
 #include "salon/stations/customize_type.h"
 #include "salon/ui/ui_type.h"
 
@@ -41,4 +42,7 @@ class CustomizeItem : public engine::Component {
   // With a door: it opens (`subAction` as it starts to swing), then the zone is back on, the user
   // None and `lastAction` runs. Without one: zone on and user None at once; neither action runs.
   void EndService(Action lastAction, Action subAction);
+
+ private:
+  void Free();  // zone on, user None
 };

@@ -13,7 +13,7 @@ StickParts Stick(engine::SceneObject& parent, std::string name, float diameter) 
   glass.radius = diameter / 2;
   glass.rim = 0;
   glass.lipHeight = 0;
-  AddShape(ring, glass).touchable = false;
+  AddShape(ring, glass);
   Stretched("Rim", ring).AddComponent<RingShape>().width = 9;
   const float knobSize = diameter * 0.45f;
   engine::SceneObject& knob = Box("Knob", ring, {knobSize, knobSize});
@@ -24,7 +24,9 @@ StickParts Stick(engine::SceneObject& parent, std::string name, float diameter) 
   white.rim = 10;
   white.lipHeight = 0;
   AddShape(knob, white).touchable = false;
-  return {ring, knob, (diameter - knobSize) / 2};
+  const float travel = (diameter - knobSize) / 2;
+  engine::SceneObject& boundary = Box("Boundary", ring, {1, 1}, {0.5f, 0.5f}, {travel, 0});
+  return {ring, knob, boundary, travel};
 }
 
 }  // namespace scenes::kit

@@ -36,9 +36,7 @@ Character& BuildCharacter(engine::SceneObject& parent, std::string name, bool is
     if (parts.doll.overrides) doll.overrides = engine::ClipOverrides::MakeFrom(*parts.doll.overrides);
     const char* rigName = gender == GenderType::Male ? "Male" : gender == GenderType::Female ? "Female" : "WeirdFemale";
     DollRig rig = BuildDoll(object, rigName, gender, doll);
-    // The rigs face -z as loaded; turned about, they face the character's forward (+z), the way
-    // it walks and looks.
-    rig.object->GetTransform().SetLocalEulerAngles({0, 180, 0});
+    rig.object->GetTransform().SetLocalEulerAngles(kRigRestEuler);
     GenderReferences& refs = AddGenderReferences(rig, *model->second);
     character._genderReferences.Add(gender, refs);
     rig.object->SetActive(false);

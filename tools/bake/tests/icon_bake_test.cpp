@@ -152,7 +152,7 @@ TEST_F(IconBake, RedrawsAnIconOnlyWhenItsModelChanges) {
   Write("models/items/Female/Hat/Hat07.model", green);
   const auto report = Run();
   ASSERT_TRUE(report.Ok()) << errors_.str();
-  EXPECT_EQ(report.baked, 2) << progress_.str();
+  EXPECT_EQ(report.baked, 3) << progress_.str();  // the hat, its display copy and its icon
   EXPECT_TRUE(Redrew("art/icons/items/Hat/Hat07"));
   EXPECT_FALSE(Redrew("art/icons/items/Bracelet/Bracelet07"));
   EXPECT_GT(centre().g, centre().r) << "mint, as the recipe now says";

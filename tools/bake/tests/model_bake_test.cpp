@@ -57,7 +57,7 @@ TEST_F(ModelBake, MakesItemsOnTheirRigWithWhatTheGameReads) {
   Write("models/items/Female/Hat/Hat07.model", kHat);
   const auto report = Run();
   ASSERT_TRUE(report.Ok()) << errors_.str();
-  EXPECT_EQ(report.baked, 6);  // the skeleton's copy, the rig, two items and their icons
+  EXPECT_EQ(report.baked, 8);  // the skeleton's copy, the rig, two items, their display copies and icons
 
   const Glb rig = Baked("models/rigs/Female.glb");
   const auto& rigBody = rig.json["meshes"][std::size_t(rig.MeshNamed("Body"))];
@@ -98,6 +98,41 @@ TEST_F(ModelBake, MakesItemsOnTheirRigWithWhatTheGameReads) {
   EXPECT_FALSE(hat.json.contains("skins"));
   const auto& position = hat.json["accessors"][hat.json["meshes"][0]["primitives"][0]["attributes"]["POSITION"].get<std::size_t>()];
   EXPECT_NEAR(position["min"][1].get<float>(), 1.92f - 1.56f - 0.018f, 0.01f) << "placed from the Head joint it hangs on";
+
+  // The display copies: one unskinned draw each, coloured per vertex, standing on the floor, the
+  // item where the rig wears it.
+  struct Shown {
+    const char* key;
+    const char* form;
+    float top;          // the highest point: the hat's crown stands above the form's head
+    glm::vec3 colour;   // a colour of the item's own, none of the stand's (the hat's gold is the base's)
+    bool checkColour;
+  };
+  for (const Shown& s : {Shown{"models/display/Dress/Dress01.glb", "figure", 1.45f, {1, 0.373f, 0.62f}, true},
+                         Shown{"models/display/Hat/Hat07.glb", "head", 2.03f, {}, false}}) {
+    SCOPED_TRACE(s.key);
+    const Glb display = Baked(s.key);
+    CheckStructure(display, s.key);
+    EXPECT_FALSE(display.json.contains("skins"));
+    ASSERT_EQ(display.json["meshes"].size(), 1u);
+    const auto& only = display.json["meshes"][0]["primitives"];
+    ASSERT_EQ(only.size(), 1u) << "one draw";
+    EXPECT_TRUE(only[0]["attributes"].contains("COLOR_0"));
+    EXPECT_FALSE(only[0]["attributes"].contains("JOINTS_0"));
+    const json shown = display.json["nodes"][0]["extras"]["display"];
+    EXPECT_EQ(shown["form"], s.form);
+    const std::size_t drawn = display.json["accessors"][only[0]["indices"].get<std::size_t>()]["count"].get<std::size_t>() / 3;
+    EXPECT_EQ(shown["triangles"].get<std::size_t>(), drawn);
+    EXPECT_LT(drawn, 1200u) << "cheap enough for a room full of them";
+    const auto& bounds = display.json["accessors"][only[0]["attributes"]["POSITION"].get<std::size_t>()];
+    EXPECT_NEAR(bounds["min"][1].get<float>(), 0.f, 0.01f) << "the base on the floor";
+    EXPECT_GT(bounds["max"][1].get<float>(), s.top) << "the item at the height the rig wears it";
+    const std::vector<float> colours = display.Read(only[0]["attributes"]["COLOR_0"]);
+    bool found = false;
+    for (std::size_t v = 0; v + 3 < colours.size() && !found; v += 4)
+      found = glm::distance(glm::vec3(colours[v], colours[v + 1], colours[v + 2]), s.colour) < 0.03f;
+    EXPECT_TRUE(found || !s.checkColour) << "the item keeps its colour";
+  }
 }
 
 // A recipe without a rig folder is made on both rigs; a rig's own recipe of that name wins there.
@@ -111,7 +146,10 @@ TEST_F(ModelBake, SharedRecipesAreMadeOnEachRigUnlessTheRigHasItsOwn) {
   for (const char* made : {"Female/Hat/Hat07", "Male/Hat/Hat07", "Female/Hat/Hat08", "Male/Hat/Hat08"})
     EXPECT_EQ(Baked(std::string("models/items/") + made + ".glb").json["nodes"][0]["extras"]["item"]["kind"], "Hat")
         << made;
-  EXPECT_EQ(report.baked, 9);  // the skeleton, two rigs, four items (one of them the male's own), two icons
+  // The skeleton, two rigs, four items (one of them the male's own), two display copies made from
+  // the Female items, two icons.
+  EXPECT_EQ(report.baked, 11);
+  EXPECT_FALSE(std::filesystem::exists(out_ / "models/display/Male")) << "a display shows the Female item only";
   auto width = [&](const char* made) {  // the brim is 0.44 m across, the male's own ball 0.2
     const Glb glb = Baked(std::string("models/items/") + made + ".glb");
     const auto& p = glb.json["accessors"][glb.json["meshes"][0]["primitives"][0]["attributes"]["POSITION"].get<std::size_t>()];
@@ -119,7 +157,7 @@ TEST_F(ModelBake, SharedRecipesAreMadeOnEachRigUnlessTheRigHasItsOwn) {
   };
   EXPECT_GT(width("Female/Hat/Hat08"), 0.4f);
   EXPECT_LT(width("Male/Hat/Hat08"), 0.25f);
-  EXPECT_EQ(Run().upToDate, 9) << "each rig's copy is remembered apart";
+  EXPECT_EQ(Run().upToDate, 11) << "each rig's copy is remembered apart";
 }
 
 TEST_F(ModelBake, RedoesWhatIsMadeOnARigWhenItChanges) {
@@ -128,14 +166,14 @@ TEST_F(ModelBake, RedoesWhatIsMadeOnARigWhenItChanges) {
   ASSERT_TRUE(Run().Ok()) << errors_.str();
   EXPECT_EQ(Run().baked, 0);
   Write("models/items/Female/Hat/Hat07.model", std::string(kHat) + "sphere 0 2.1 0 .03\n");
-  EXPECT_EQ(Run().baked, 1) << "only the hat";
+  EXPECT_EQ(Run().baked, 2) << "only the hat and its display copy";
   Write("models/rigs/Female.model", ReadSource("rigs/Female.model") + "# a comment changes the text\n");
   const auto again = Run();
-  EXPECT_EQ(again.baked, 3) << "the rig, the rig like it and the item made on it";
+  EXPECT_EQ(again.baked, 4) << "the rig, the rig like it, the item made on it and its display copy";
   EXPECT_NE(progress_.str().find("Hat07.glb"), std::string::npos);
   EXPECT_NE(progress_.str().find("WeirdFemale.glb"), std::string::npos);
   const json catalogue = Catalogue();  // kept: the loop reads into it
-  EXPECT_EQ(catalogue["entries"].size(), 5u);
+  EXPECT_EQ(catalogue["entries"].size(), 6u);
   for (const auto& e : catalogue["entries"])
     if (e["key"] == "models/rigs/Female") {
       EXPECT_EQ(e["type"], "model");
