@@ -30,6 +30,7 @@ void PlayerSwitchPose::OnEnabled() {
   Show(adsIcon, false);
   Show(effObj, false);
   Tint(kGrey);
+  UpdatePicture();
   lit_ = false;
   swicthCount = 0;
   scalingHandIcon.Kill();

@@ -37,6 +37,8 @@ class PlayerSwitchPose : public engine::Component {
 
   engine::Routine OnFirstFrame() override;  // binds the tap
   void OnEnabled() override;
+  // Shows the pose the next tap plays (its picture, once loaded).
+  void UpdatePicture();
   void OnDisabled() override;
 
   void SwicthPose();
@@ -46,7 +48,6 @@ class PlayerSwitchPose : public engine::Component {
   engine::Routine WaitForPose();
   void Pulse(float to);
   void UpdateIcon();
-  void UpdatePicture();
   void Tint(glm::vec4 colour);
 
   bool bound_ = false;

@@ -225,6 +225,7 @@ void LoadPosePictures(PlayerSwitchPose& pose) {
       s.texture = texture;
       s.size = glm::vec2(texture->Width(), texture->Height());
       s.name = fmt::format("Pose{:02}", i);
+      p->UpdatePicture();
     });
   }
 }
