@@ -170,7 +170,7 @@ engine::SceneObject& InputPanel(Joystick*& stick, RotateView*& view) {
 
 engine::SceneObject& PosePanel(engine::SceneObject& hud, PlayerSwitchPose*& pose) {
   engine::SceneObject& panel = kit::Stretched("PosePanel", hud);
-  engine::SceneObject& button = kit::Box("switchPoseBtn", panel, kPoseButton, {1, 0}, {-170, 330});
+  engine::SceneObject& button = kit::Box("switchPoseBtn", panel, kPoseButton, {1, 0}, {-170, 210});
   kit::ShapeStyle face;
   face.face = kit::colour::kPink;
   face.lip = kit::colour::kPinkLip;

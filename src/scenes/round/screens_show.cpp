@@ -1,6 +1,6 @@
 // The show: the opening banner, the vote on each rival's walk (five stars and the time left),
-// and the skip of a rival's walk. The vote sits high, under the counters: the walker stays in
-// view below it, and the player's pose controls keep the bottom.
+// and the skip of a rival's walk. The vote sits low, over the pose button and the skip: the end
+// of the runway is framed with the walker in the upper part of the screen.
 #include "scenes/round/screens_parts.h"
 #include "salon/ui/button_scale.h"
 #include "scenes/round/widgets_picture.h"
@@ -9,13 +9,13 @@ namespace scenes::round {
 namespace {
 
 constexpr glm::vec2 kBannerSize{900, 190}, kBannerAt{0, 260};  // from the middle
-constexpr glm::vec2 kVoteCard{1000, 400}, kVoteAt{0, -340};    // from the top middle, under the counters
+constexpr glm::vec2 kVoteCard{1000, 400}, kVoteAt{0, 480};  // from the bottom middle, over the pose button
 constexpr float kStar = 150, kStarGap = 22;
 constexpr glm::vec2 kSkipSize{300, 130}, kSkipAt{48, kBottomClear + 20};  // from the bottom left
 
 void BuildGrading(engine::SceneObject& hud, UIManager& ui, RoundScreens& out) {
   kit::PanelParts panel = kit::Panel(hud, "Grading", "Rate the look!", kVoteCard, false);
-  kit::Place(panel.card, {0.5f, 1}, kVoteAt);
+  kit::Place(panel.card, {0.5f, 0}, kVoteAt);
   engine::SceneObject& themeRow = kit::Box("Theme", panel.body, {900, 56});
   engine::Text& theme = kit::AddLabel(themeRow, "gradingThemeNameTxt", "", InkText(kit::size::kCaptionText));
 
