@@ -19,6 +19,7 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "salon/bots/bot_modify_table.h"
 #include "scenes/kit/kit.h"
+#include "scenes/props/name_tag.h"
 
 namespace scenes {
 namespace {
@@ -52,24 +53,6 @@ void SillySets(Bot& silly1, Bot& silly2) {
   silly2._sillySet2.Add(ItemType::FullOutfit, "09");
   silly2._sillySet2.Add(ItemType::Emotion, "14");
   silly2._sillySet2.Add(ItemType::Hair, "18");
-}
-
-engine::SceneObject& NameTag(engine::SceneObject& bot, Bot& b) {
-  auto& tag = engine::CreateObject("NameTag", &bot);
-  tag.GetTransform().SetLocalPosition({0, kNameTagHeight, 0});
-  tag.GetTransform().SetLocalScale(glm::vec3(kNameTagScale));
-  tag.AddComponent<engine::RectTransform>().sizeDelta = {520, 190};
-  tag.AddComponent<engine::Canvas>(engine::CanvasMode::World);
-  kit::LabelStyle title;
-  title.size = kit::size::kBodyText;
-  title.colour = kit::colour::kGold;
-  engine::SceneObject& titleBox = kit::Box("title", tag, {520, 70}, {0.5f, 1}, {0, -10});
-  b.titleTxt = kit::AddLabel(titleBox, "text", "", title);
-  kit::LabelStyle name;
-  name.size = kit::size::kButtonText;
-  engine::SceneObject& nameBox = kit::Box("name", tag, {520, 90}, {0.5f, 0}, {0, 10});
-  b.nameTxt = kit::AddLabel(nameBox, "text", "", name);
-  return tag;
 }
 
 Bot& MakeBot(engine::SceneObject& parent, int index, const CharacterParts& parts) {
@@ -120,7 +103,7 @@ Bot& MakeBot(engine::SceneObject& parent, int index, const CharacterParts& parts
   auto& look = engine::CreateObject("LookAt", &o);
   look.GetTransform().SetLocalPosition({0, 1.05f, 0});
   bot.lookAt = look;
-  bot.canvas = NameTag(o, bot);
+  bot.canvas = AddNameTag(o, bot, {kNameTagHeight, kNameTagScale});
 
   const BotTraits& traits = kTraits[index];
   bot._pickBody = traits.body;

@@ -24,6 +24,7 @@
 #include "scenes/contestants/player_camera.h"
 #include "scenes/contestants/player_keys.h"
 #include "scenes/kit/kit.h"
+#include "scenes/props/name_tag.h"
 #include "scenes/salon/booths.h"
 #include "scenes/salon/room_nav.h"
 
@@ -43,24 +44,6 @@ constexpr glm::vec2 kStickAt{40, 200};  // from the bottom left, clear of the ba
 constexpr float kStickDiameter = 300;
 constexpr int kPoseCount = 18;
 constexpr glm::vec2 kPoseButton{250, 250};
-
-engine::SceneObject& NameTag(engine::SceneObject& player, Player& p) {
-  auto& tag = engine::CreateObject("NameTag", &player);
-  tag.GetTransform().SetLocalPosition({0, kNameTagHeight, 0});
-  tag.GetTransform().SetLocalScale(glm::vec3(kNameTagScale));
-  tag.AddComponent<engine::RectTransform>().sizeDelta = {520, 190};
-  tag.AddComponent<engine::Canvas>(engine::CanvasMode::World);
-  kit::LabelStyle title;
-  title.size = kit::size::kBodyText;
-  title.colour = kit::colour::kGold;
-  engine::SceneObject& titleBox = kit::Box("title", tag, {520, 70}, {0.5f, 1}, {0, -10});
-  p.titleTxt = kit::AddLabel(titleBox, "text", "", title);
-  kit::LabelStyle name;
-  name.size = kit::size::kButtonText;
-  engine::SceneObject& nameBox = kit::Box("name", tag, {520, 90}, {0.5f, 0}, {0, 10});
-  p.nameTxt = kit::AddLabel(nameBox, "text", "You", name);
-  return tag;
-}
 
 // A burst of sparkles on each rig, played when she puts something on.
 void EquipSparkles(Character& c) {
@@ -114,7 +97,7 @@ Player& MakePlayerBody(engine::SceneObject& world, const CharacterParts& parts) 
   CharacterSO* data = engine::Engine::Get().Assets().LoadData<CharacterSO>("CharacterSO");
   if (!data) throw std::runtime_error("tables/CharacterSO.json could not be read");
   player.characterData = *data;  // the rank titles of her name tag
-  player.canvas = NameTag(o, player);
+  player.canvas = AddNameTag(o, player, {kNameTagHeight, kNameTagScale}, "You");
   EquipSparkles(player);
   return player;
 }
