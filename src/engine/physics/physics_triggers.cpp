@@ -11,10 +11,19 @@
 namespace engine::detail {
 namespace {
 
-// Every collider that touches or overlaps `self`.
+// Every collider that touches or overlaps `self`. A trigger without a body reports only what a
+// body carries, so scenery it stands in is not even tested.
 struct Overlaps : btCollisionWorld::ContactResultCallback {
-  explicit Overlaps(const btCollisionObject& s) : self(&s) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
+  Overlaps(const btCollisionObject& s, bool bodiesOnly) : self(&s), bodiesOnly(bodiesOnly) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (other == self) return false;
+    if (bodiesOnly && other->getUserIndex() == kOwnerCollider) {
+      const auto* c = static_cast<const Collider*>(other->getUserPointer());
+      if (c && !c->AttachedBody()) return false;
+    }
+    return true;
+  }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                            const btCollisionObjectWrapper* b, int, int indexB) override {
     if (point.getDistance() > 0) return 0;
@@ -26,6 +35,7 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     return 0;
   }
   const btCollisionObject* self;
+  bool bodiesOnly;
   std::vector<Collider*> found;
 };
 
@@ -56,7 +66,7 @@ void PhysicsWorld::FindContacts() {
   const std::vector<Collider*> triggers = colliders_;
   for (Collider* trigger : triggers) {
     if (!trigger->isTrigger) continue;
-    Overlaps overlaps(*trigger->object_);
+    Overlaps overlaps(*trigger->object_, !trigger->body_);
     world_->contactTest(trigger->object_.get(), overlaps);
     for (Collider* other : overlaps.found) {
       if (other == trigger || (!trigger->body_ && !other->body_) || trigger->body_ == other->body_) continue;

@@ -12,8 +12,10 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
 
-FrameContents FrameContents::Gather(const World& world) {
+// Everything, the cameras in creation order.
+FrameContents Walk(const World& world) {
   FrameContents f;
   std::vector<Component*> all;
   world.FindAll(all);
@@ -27,8 +29,30 @@ FrameContents FrameContents::Gather(const World& world) {
     else if (auto* cam = dynamic_cast<Camera*>(c)) f.cameras.push_back(cam);
     else if (auto* light = dynamic_cast<DirectionalLight*>(c); light && !f.light) f.light = light;
   }
-  std::stable_sort(f.cameras.begin(), f.cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
   return f;
+}
+
+void SortByDepth(std::vector<Camera*>& cameras) {
+  std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+}
+
+}  // namespace
+
+FrameContents FrameContents::Gather(const World& world) {
+  FrameContents f = Walk(world);
+  SortByDepth(f.cameras);
+  return f;
+}
+
+const FrameContents& FrameGatherer::Get(const World& world) {
+  if (world.Version() != version_) {
+    contents_ = Walk(world);
+    cameras_ = contents_.cameras;
+    version_ = world.Version();
+  }
+  contents_.cameras = cameras_;
+  SortByDepth(contents_.cameras);
+  return contents_;
 }
 
 }  // namespace engine

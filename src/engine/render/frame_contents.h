@@ -3,6 +3,7 @@
 // ascending depth, ties in creation order), renderers, outlines, blob shadows, particle systems,
 // lines and the light. Renderer-internal.
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,18 @@ struct FrameContents {
   DirectionalLight* light = nullptr;  // the first one
 
   static FrameContents Gather(const World& world);
+};
+
+// The last gathering, walked again only when the world's version has moved; the cameras are
+// sorted again each frame, as their depths may change.
+class FrameGatherer {
+ public:
+  const FrameContents& Get(const World& world);
+
+ private:
+  FrameContents contents_;
+  std::vector<Camera*> cameras_;  // in creation order
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ Renderer::Renderer(Engine& engine, glm::ivec2 windowSize)
     scene_ = std::make_unique<ScenePass>(*textures_, context_);
     sprites_ = std::make_unique<SpritePass>(*textures_);
     uiPass_ = std::make_unique<UiPass>(*textures_);
+    gatherer_ = std::make_unique<FrameGatherer>();
   } catch (...) {
     gl::CurrentContext() = 0;
     throw;
@@ -90,7 +91,7 @@ void Renderer::Render(unsigned output, glm::ivec2 size, std::unique_ptr<RenderTa
   stats_ = {};
   DeleteFreedMeshes(context_);
   SetVertexDefaults();
-  FrameContents contents = FrameContents::Gather(engine_.GetWorld());
+  const FrameContents& contents = gatherer_->Get(engine_.GetWorld());
 
   // The window's cameras draw into a multisampled frame when one can be had.
   GLuint windowFbo = output;

@@ -29,6 +29,7 @@ namespace engine {
 class Camera;
 class RenderTarget;
 struct FrameContents;
+class FrameGatherer;
 class ScenePass;
 class SpritePass;
 class TextureCache;
@@ -81,6 +82,7 @@ class Renderer {
   std::unique_ptr<SpritePass> sprites_;
   std::unique_ptr<UiPass> uiPass_;
   std::unique_ptr<RenderTarget> frame_, picture_, pictureFrame_;
+  std::unique_ptr<FrameGatherer> gatherer_;
   // Copies of the lists of frame uiFrame_; submitted_ points at the live ones, and the rest keep
   // their storage for the next frame.
   std::deque<UiDrawList> uiLists_;  // a deque: growing keeps the submitted pointers valid

@@ -1,6 +1,9 @@
 #include "engine/render/scene_pass.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -18,21 +21,31 @@ const Material& DefaultMaterial() {
   return white;
 }
 constexpr GLuint kBonesBinding = 0;
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out.append(p);
+  return out;
+}
 }  // namespace
 
 ScenePass::ScenePass(TextureCache& textures, std::uint64_t context)
     : textures_(textures),
       context_(context),
-      lit_("lit", shaders::kMeshVertex, shaders::kLitFragment),
+      lit_("lit", shaders::kMeshVertex, Joined({STRUT_GLSL_VERSION, shaders::kLitFragmentBody})),
+      cutout_("lit cut-out", shaders::kMeshVertex,
+              Joined({STRUT_GLSL_VERSION, shaders::kCutoutDefine, shaders::kLitFragmentBody})),
       flat_("outline", shaders::kMeshVertex, shaders::kFlatFragment) {
   glGenBuffers(1, &bonesBuffer_);
   glBindBuffer(GL_UNIFORM_BUFFER, bonesBuffer_);
   glBufferData(GL_UNIFORM_BUFFER, SkinnedMeshRenderer::kMaxBones * sizeof(glm::mat4), nullptr, GL_DYNAMIC_DRAW);
-  for (Shader* s : {&lit_, &flat_}) s->BindBlock("Bones", kBonesBinding);
-  lit_.Use();
-  lit_.Set("uBaseTexture", 0);
-  lit_.Set("uTintTexture", 1);
-  lit_.Set("uDecalTexture", 2);
+  for (Shader* s : {&lit_, &cutout_, &flat_}) s->BindBlock("Bones", kBonesBinding);
+  for (Shader* s : {&lit_, &cutout_}) {
+    s->Use();
+    s->Set("uBaseTexture", 0);
+    s->Set("uTintTexture", 1);
+    s->Set("uDecalTexture", 2);
+  }
 }
 
 ScenePass::~ScenePass() { glDeleteBuffers(1, &bonesBuffer_); }
@@ -114,18 +127,24 @@ void ScenePass::Draw(const Item& item) {
   const Material& base = *item.layers[0];
   const Material* tint = item.layers[1];
   const Material* decal = item.layers[2];
-  lit_.Set("uModel", item.model);
-  lit_.Set("uNormalMatrix", item.normalMatrix);
-  lit_.Set("uSkinned", item.skin >= 0 ? 1 : 0);
-  lit_.Set("uBaseColor", base.baseColor);
-  lit_.Set("uGloss", base.gloss);
-  lit_.Set("uRim", base.rim);
-  lit_.Set("uUnlit", base.unlit ? 1 : 0);
-  lit_.Set("uCutoff", base.transparency == Transparency::Cutout ? base.cutoff : -1.0f);
-  lit_.Set("uTintColor", tint ? tint->baseColor : glm::vec4(0));
-  lit_.Set("uDecalColor", decal ? decal->baseColor : glm::vec4(0));
-  textures_.Bind(base.baseTexture.get(), 0, true);
-  textures_.Bind(tint ? tint->baseTexture.get() : nullptr, 1, true);
+  const bool cutout = base.transparency == Transparency::Cutout;
+  Shader& shader = cutout ? cutout_ : lit_;
+  if (&shader != current_) {
+    SetFrameUniforms(shader);
+    current_ = &shader;
+  }
+  shader.Set("uModel", item.model);
+  shader.Set("uNormalMatrix", item.normalMatrix);
+  shader.Set("uSkinned", item.skin >= 0 ? 1 : 0);
+  shader.Set("uBaseColor", base.baseColor);
+  shader.Set("uGloss", base.gloss);
+  shader.Set("uRim", base.rim);
+  shader.Set("uUnlit", base.unlit ? 1 : 0);
+  if (cutout) shader.Set("uCutoff", base.cutoff);
+  shader.Set("uTintColor", tint ? tint->baseColor : glm::vec4(0));
+  shader.Set("uDecalColor", decal ? decal->baseColor : glm::vec4(0));
+  shader.Set("uBaseTextured", textures_.Bind(base.baseTexture.get(), 0, true) ? 1 : 0);
+  shader.Set("uTintTextured", textures_.Bind(tint ? tint->baseTexture.get() : nullptr, 1, true) ? 1 : 0);
   textures_.Bind(decal ? decal->baseTexture.get() : nullptr, 2, true);
   BindSkin(item);
   if (base.doubleSided) glDisable(GL_CULL_FACE);
@@ -138,7 +157,7 @@ void ScenePass::Draw(const Item& item) {
 }
 
 void ScenePass::DrawOpaque() {
-  SetFrameUniforms(lit_);
+  current_ = nullptr;
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -148,7 +167,7 @@ void ScenePass::DrawOpaque() {
 
 void ScenePass::DrawBlended(std::size_t i) {
   const Item& item = items_[i];
-  SetFrameUniforms(lit_);
+  current_ = nullptr;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glCullFace(GL_BACK);

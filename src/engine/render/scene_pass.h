@@ -58,7 +58,8 @@ class ScenePass {
 
   TextureCache& textures_;
   std::uint64_t context_;
-  Shader lit_, flat_;
+  Shader lit_, cutout_, flat_;
+  Shader* current_ = nullptr;  // the lit build whose frame uniforms are set, while drawing
   unsigned bonesBuffer_ = 0;
   const RenderView* view_ = nullptr;
   RenderStats* stats_ = nullptr;

@@ -56,7 +56,11 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = STRUT_GLSL_VERSION R"(
+// The lit look, in two builds: with the alpha test (cut-out materials) and without it. A shader
+// that may discard cannot have its depth tested before it runs, so solid materials, nearly all,
+// use the build without it and are shaded only where they are seen.
+inline constexpr const char* kCutoutDefine = "#define ALPHA_TEST\n";
+inline constexpr const char* kLitFragmentBody = R"(
 precision highp float;
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -66,13 +70,15 @@ in float vOcclusion;
 
 uniform vec4 uBaseColor;
 uniform sampler2D uBaseTexture;
+uniform bool uBaseTextured;  // false: no texture, as if plain white (so not sampled)
 uniform vec4 uTintColor;
 uniform sampler2D uTintTexture;
+uniform bool uTintTextured;
 uniform vec4 uDecalColor;
 uniform sampler2D uDecalTexture;
 uniform float uGloss;
 uniform float uRim;
-uniform float uCutoff;  // below 0: keep every texel
+uniform float uCutoff;  // with the alpha test: below 0 keeps every texel
 uniform bool uUnlit;
 
 uniform vec3 uLightDirection;  // the way the light travels
@@ -85,17 +91,24 @@ uniform vec3 uCameraPosition;
 out vec4 fragColor;
 
 void main() {
-  vec4 texel = texture(uBaseTexture, vUv);
+  vec4 texel = vec4(1.0);
+  if (uBaseTextured) texel = texture(uBaseTexture, vUv);
   vec4 albedo = uBaseColor * texel * vColor;
   if (uTintColor.a > 0.0) {
     // The tint replaces the colour but keeps the base pattern's light and dark.
     float pattern = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
-    vec3 tint = uTintColor.rgb * texture(uTintTexture, vUv).rgb * pattern * vColor.rgb;
+    vec3 tintTexel = vec3(1.0);
+    if (uTintTextured) tintTexel = texture(uTintTexture, vUv).rgb;
+    vec3 tint = uTintColor.rgb * tintTexel * pattern * vColor.rgb;
     albedo.rgb = mix(albedo.rgb, tint, uTintColor.a);
   }
-  vec4 decal = uDecalColor * texture(uDecalTexture, vUv);
-  albedo.rgb = mix(albedo.rgb, decal.rgb, decal.a);
+  if (uDecalColor.a > 0.0) {
+    vec4 decal = uDecalColor * texture(uDecalTexture, vUv);
+    albedo.rgb = mix(albedo.rgb, decal.rgb, decal.a);
+  }
+#ifdef ALPHA_TEST
   if (albedo.a < uCutoff) discard;
+#endif
   if (uUnlit) {
     fragColor = albedo;
     return;
@@ -107,10 +120,15 @@ void main() {
   float lit = smoothstep(-0.25, 0.65, facing) * vOcclusion;
   vec3 color = albedo.rgb * mix(uShadowColor, uLightColor, lit);
   vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-  color += uRimColor * pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * uRim;
-  float shininess = mix(6.0, 80.0, uGloss);
-  float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), shininess);
-  color += uLightColor * highlight * uGloss * uHighlight * step(0.0, facing) * vOcclusion;
+  if (uRim > 0.0) {
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    color += uRimColor * (edge * edge * edge) * uRim;
+  }
+  if (uGloss * uHighlight > 0.0 && facing >= 0.0) {
+    float shininess = mix(6.0, 80.0, uGloss);
+    float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), shininess);
+    color += uLightColor * highlight * uGloss * uHighlight * vOcclusion;
+  }
   fragColor = vec4(color, albedo.a);
 }
 )";

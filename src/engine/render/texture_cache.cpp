@@ -55,16 +55,18 @@ GLuint TextureCache::Upload(const Texture& texture) {
   return id;
 }
 
-void TextureCache::Bind(const Texture* texture, int unit, bool repeat) {
+bool TextureCache::Bind(const Texture* texture, int unit, bool repeat) {
   glActiveTexture(GL_TEXTURE0 + unit);  // an upload binds on the active unit
   GLuint id = texture ? Upload(*texture) : 0;
-  if (!id) {
+  const bool own = id != 0;
+  if (!own) {
     texture = white_.get();
     id = Upload(*texture);
   }
   glBindTexture(GL_TEXTURE_2D, id);
   const bool nearest = texture->GetFilter() == Texture::Filter::Nearest;
   glBindSampler(unit, samplers_[nearest][texture->Mipmaps() && !texture->Pixels().rgba.empty()][repeat]);
+  return own;
 }
 
 }  // namespace engine

@@ -23,7 +23,9 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // Binds `texture` (white when null or not drawable) to texture unit `unit`.
-  void Bind(const Texture* texture, int unit, bool repeat);
+  // Binds `texture`, or plain white where there is none or it cannot be uploaded; says whether
+  // `texture` itself was bound.
+  bool Bind(const Texture* texture, int unit, bool repeat);
   // Claims a GL texture made elsewhere (a render target's) for `texture`.
   void Adopt(const Texture& texture, GLuint id);
   void Forget(GLuint id) { owners_.erase(id); }

@@ -11,7 +11,12 @@ void ReportUncaught(const Object& where, const char* what, const char* error) {
   log::UncaughtError(where.DebugPath() + " " + what, error);
 }
 
-World::World(Scheduler& scheduler) : scheduler_(scheduler) {}
+World::World(Scheduler& scheduler) : scheduler_(scheduler) { Touch(); }
+
+void World::Touch() {
+  static std::uint64_t last = 0;  // shared, so that two worlds never show the same version
+  version_ = ++last;
+}
 
 World::~World() { Clear(); }
 
@@ -82,12 +87,14 @@ void World::Activate(Component& c) {
 
 void World::EnableNow(Component& c) {
   c.active_ = true;
+  Touch();
   if (!c.started_) QueueFirstFrame(c);
   Guarded(c, "OnEnabled", [&] { c.OnEnabled(); });
 }
 
 void World::DisableNow(Component& c) {
   c.active_ = false;
+  Touch();
   Guarded(c, "OnDisabled", [&] { c.OnDisabled(); });
 }
 

@@ -4,6 +4,7 @@
 //
 // Objects are kept in creation order, which is build order; Find* walk that order.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -57,6 +58,10 @@ class World {
     for (auto& o : objects_)
       if (o && !o->IsDestroying() && (includeInactive || o->ActiveInHierarchy())) o->GetComponents(out);
   }
+  // Moves whenever a component starts or stops being active and enabled, or is marked for
+  // destruction: all that FindAll of active components depends on, so a list taken at one
+  // version holds while the version stands. Unique across worlds.
+  std::uint64_t Version() const { return version_; }
   SceneObject* FindByName(std::string_view name, bool includeInactive = false) const;
   // "Root/Child/Name" from a root of any loaded scene.
   SceneObject* FindByPath(std::string_view path) const;
@@ -95,6 +100,7 @@ class World {
   void FreeComponent(Component& c);
   void FreeTree(SceneObject& o);
   void Compact();
+  void Touch();
 
   Scheduler& scheduler_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
@@ -105,6 +111,7 @@ class World {
   std::vector<Ref<Component>> pendingCreate_;
   std::vector<Ref<Component>> pendingFirstFrame_;
   std::vector<Ref<Object>> destroyQueue_;
+  std::uint64_t version_ = 0;
   int buildDepth_ = 0;
   SceneId activeScene_ = 1;
   SceneId buildingScene_ = 0;  // 0: none

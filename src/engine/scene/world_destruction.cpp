@@ -21,6 +21,7 @@ void World::Destroy(Object* target) {
     return;  // other objects are freed by their owners
   }
   destroyQueue_.emplace_back(target);
+  Touch();
 }
 
 void World::RunDestruction() {

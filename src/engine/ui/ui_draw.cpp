@@ -47,27 +47,26 @@ std::size_t UiSystem::DrawCount() const {
 void UiSystem::Record() {
   const std::uint64_t frame = step_;
   if (frame != recordedFrame_) {
-    before_ = std::move(now_);
+    std::swap(before_, now_);
     now_.clear();
     recordedFrame_ = frame;
   }
   const glm::vec2 window = WindowSize();
   for (const CanvasFrame& f : frames_)
     for (const UiItem& item : f.items) {
-      const auto* rt = item.object->GetComponent<RectTransform>();
-      if (!rt) continue;
-      const glm::mat4 m = f.rootInverse * item.object->GetTransform().LocalToWorld();
-      const glm::vec2 a = CanvasToWindow(f, glm::vec2(m * glm::vec4(rt->Rect().min, 0, 1)), window, viewProjection);
-      const glm::vec2 b = CanvasToWindow(f, glm::vec2(m * glm::vec4(rt->Rect().max, 0, 1)), window, viewProjection);
-      now_[item.object->InstanceId()] = {{glm::min(a, b), glm::max(a, b)}, item.alpha * item.graphic->DrawColor().a, frame};
+      if (!item.object->GetComponent<RectTransform>()) continue;
+      const glm::vec2 a = CanvasToWindow(f, glm::vec2(item.toCanvas * glm::vec4(item.rect.min, 0, 1)), window, viewProjection);
+      const glm::vec2 b = CanvasToWindow(f, glm::vec2(item.toCanvas * glm::vec4(item.rect.max, 0, 1)), window, viewProjection);
+      now_.push_back({item.object->InstanceId(), {{glm::min(a, b), glm::max(a, b)}, item.alpha * item.graphic->DrawColor().a, frame}});
     }
 }
 
 std::optional<UiSystem::Placement> UiSystem::Placed(const SceneObject& object, bool previous) const {
-  const auto& map = previous ? before_ : now_;
-  auto it = map.find(object.InstanceId());
-  if (it == map.end()) return std::nullopt;
-  return it->second;
+  const auto& list = previous ? before_ : now_;
+  const std::uint64_t id = object.InstanceId();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (it->first == id) return it->second;
+  return std::nullopt;
 }
 
 }  // namespace engine

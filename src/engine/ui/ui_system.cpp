@@ -23,12 +23,10 @@ bool Within(const SceneObject* o, const SceneObject& ancestor) {
 }
 
 // The camera whose picture ends up on top in the window: world canvases are seen through it.
-const Camera* WindowCamera(World& world) {
-  std::vector<Camera*> cameras;
-  world.FindAll(cameras);
+const Camera* WindowCamera(const std::vector<Camera*>& cameras) {
   const Camera* top = nullptr;
   for (const Camera* c : cameras)
-    if (c->IsActiveAndEnabled() && !c->target && (!top || c->depth >= top->depth)) top = c;
+    if (!c->target && (!top || c->depth >= top->depth)) top = c;
   return top;
 }
 
@@ -67,9 +65,9 @@ UiSystem* UiSystem::TryGet() { return current; }
 glm::vec2 UiSystem::WindowSize() const { return glm::vec2(engine_.GetInput().screenSize); }
 
 void UiSystem::Layout() {
-  std::vector<Canvas*> canvases;
-  engine_.GetWorld().FindAll(canvases);
-  std::erase_if(canvases, [](Canvas* c) { return !c->IsActiveAndEnabled(); });
+  World& world = engine_.GetWorld();
+  std::vector<Canvas*>& canvases = canvases_;
+  canvases = canvasList_.Get(world);
   // Drawing order: world canvases, then screen ones, each by sortOrder (ties in build order).
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
     const bool sa = a->mode == CanvasMode::Screen, sb = b->mode == CanvasMode::Screen;
@@ -77,20 +75,24 @@ void UiSystem::Layout() {
   });
   frames_.resize(canvases.size());
   const glm::vec2 window = WindowSize();
-  if (const Camera* camera = WindowCamera(engine_.GetWorld()); camera && window.y > 0)
+  if (const Camera* camera = WindowCamera(cameraList_.Get(world)); camera && window.y > 0)
     viewProjection = camera->Projection(window.x / window.y) * camera->View();
   for (std::size_t i = 0; i < canvases.size(); ++i) {
     if (canvases[i]->mode == CanvasMode::Screen) canvases[i]->FitScreen(window, safeInsets);
     else canvases[i]->FitWorld(window, viewProjection);
     CollectCanvas(*canvases[i], frames_[i]);
   }
+  laidOutVersion_ = world.Version();
   Record();
 }
 
 void UiSystem::RouteInput() {
   ++step_;
-  Layout();
   const Input& input = engine_.GetInput();
+  // With no finger on the screen nothing is hit-tested, and the last frame's layout stands while
+  // nothing has been shown, hidden or destroyed since; the late frame lays out afresh anyway.
+  const bool idle = input.Touches().empty() && engine_.drawing && !engine_.Paused();
+  if (!idle || engine_.GetWorld().Version() != laidOutVersion_) Layout();
   router_.dragThreshold = std::max(10.f, input.dpi * kDragThresholdInches);
   router_.Route(input.Touches(), [this](glm::vec2 p) { return HitTest(p); }, this);
 }

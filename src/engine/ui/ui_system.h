@@ -17,10 +17,13 @@
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/active_list.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/events/hit_test.h"
 #include "engine/ui/events/pointer_router.h"
@@ -86,9 +89,14 @@ class UiSystem final : public PointerSpace {
   GlyphAtlas atlas_;
   SpriteSet sprites_;
   PointerRouter router_;
+  ActiveList<Canvas> canvasList_;
+  ActiveList<Camera> cameraList_;
+  std::vector<Canvas*> canvases_;
+  std::uint64_t laidOutVersion_ = 0;  // the world's version at the last layout
   std::vector<CanvasFrame> frames_;
   std::vector<UiDrawList> lists_;
-  std::unordered_map<std::uint64_t, Placement> now_, before_;
+  // (instance id, placement) in the order recorded: a later entry for an object overrides.
+  std::vector<std::pair<std::uint64_t, Placement>> now_, before_;
   std::uint64_t recordedFrame_ = ~0ull;
   std::uint64_t step_ = 0;
   UiSystem* previous_ = nullptr;

@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
 namespace engine {
+namespace {
+
+// The unit normals of a quarter circle in `steps` steps, from +x to +y; kept per step count.
+std::vector<glm::vec2>& ArcOf(int steps) {
+  static std::vector<std::vector<glm::vec2>> arcs;
+  if (arcs.size() <= std::size_t(steps)) arcs.resize(std::size_t(steps) + 1);
+  std::vector<glm::vec2>& arc = arcs[std::size_t(steps)];
+  if (arc.empty())
+    for (int s = 0; s <= steps; ++s) {
+      const float a = static_cast<float>(s) / steps * glm::half_pi<float>();
+      arc.push_back({std::cos(a), std::sin(a)});
+    }
+  return arc;
+}
+
+}  // namespace
 
 void RoundedShape(UiMesh& mesh, const UiRect& rect, float radius, int cornerSteps, float feather, glm::vec2 uv,
                   glm::vec4 color) {
@@ -14,17 +31,19 @@ void RoundedShape(UiMesh& mesh, const UiRect& rect, float radius, int cornerStep
   const float half = feather * 0.5f;
   const glm::vec2 centres[4] = {{rect.max.x - radius, rect.max.y - radius}, {rect.min.x + radius, rect.max.y - radius},
                                 {rect.min.x + radius, rect.min.y + radius}, {rect.max.x - radius, rect.min.y + radius}};
-  const glm::vec4 clear{color.r, color.g, color.b, 0};
-  const std::uint32_t centre = mesh.Vertex(rect.Centre(), uv, color);
+  const glm::u8vec4 solid = mesh.Pack(color), clear = mesh.Pack({color.r, color.g, color.b, 0});
+  const std::uint32_t centre = mesh.PackedVertex(rect.Centre(), uv, solid);
   std::uint32_t first = 0, firstOut = 0, previous = 0, previousOut = 0;
   const int steps = std::max(1, cornerSteps);
+  // The first corner's normals; each next corner turns them a quarter.
+  std::vector<glm::vec2>& arc = ArcOf(steps);
   for (int corner = 0, n = 0; corner < 4; ++corner)
     for (int s = 0; s <= steps; ++s, ++n) {
-      const float a = (corner + static_cast<float>(s) / steps) * glm::half_pi<float>();
-      const glm::vec2 normal{std::cos(a), std::sin(a)};
+      glm::vec2 normal = arc[std::size_t(s)];
+      for (int q = 0; q < corner; ++q) normal = {-normal.y, normal.x};
       const glm::vec2 edge = centres[corner] + normal * radius;
-      const std::uint32_t in = mesh.Vertex(edge - normal * half, uv, color);
-      const std::uint32_t out = mesh.Vertex(edge + normal * half, uv, clear);
+      const std::uint32_t in = mesh.PackedVertex(edge - normal * half, uv, solid);
+      const std::uint32_t out = mesh.PackedVertex(edge + normal * half, uv, clear);
       if (n == 0) {
         first = in, firstOut = out;
       } else {

@@ -6,7 +6,7 @@
 namespace engine {
 
 glm::u8vec4 PackColor(glm::vec4 c) {
-  auto b = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  auto b = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
@@ -17,10 +17,15 @@ void UiMesh::Begin(const glm::mat4& toCanvas, glm::vec4 clip, float alpha) {
   texture_ = nullptr;
 }
 
-std::uint32_t UiMesh::Vertex(glm::vec2 position, glm::vec2 uv, glm::vec4 color) {
-  const glm::vec4 p = toCanvas_ * glm::vec4(position, 0, 1);
+glm::u8vec4 UiMesh::Pack(glm::vec4 color) const {
   color.a *= alpha_;
-  list_.vertices.push_back({glm::vec2(p), uv, PackColor(color)});
+  return PackColor(color);
+}
+
+std::uint32_t UiMesh::PackedVertex(glm::vec2 position, glm::vec2 uv, glm::u8vec4 packed) {
+  // toCanvas_ * (x, y, 0, 1), of which only x and y are kept.
+  const glm::vec2 p = glm::vec2(toCanvas_[0]) * position.x + glm::vec2(toCanvas_[1]) * position.y + glm::vec2(toCanvas_[3]);
+  list_.vertices.push_back({p, uv, packed});
   return static_cast<std::uint32_t>(list_.vertices.size() - 1);
 }
 
@@ -44,8 +49,9 @@ void UiMesh::Quad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color) {
 }
 
 void UiMesh::Quad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], glm::vec4 color) {
-  const std::uint32_t a = Vertex(p[0], uv[0], color), b = Vertex(p[1], uv[1], color);
-  const std::uint32_t c = Vertex(p[2], uv[2], color), d = Vertex(p[3], uv[3], color);
+  const glm::u8vec4 packed = Pack(color);
+  const std::uint32_t a = PackedVertex(p[0], uv[0], packed), b = PackedVertex(p[1], uv[1], packed);
+  const std::uint32_t c = PackedVertex(p[2], uv[2], packed), d = PackedVertex(p[3], uv[3], packed);
   Triangle(a, b, c);
   Triangle(a, c, d);
 }

@@ -21,7 +21,10 @@ class UiMesh {
   // The texture of the triangles that follow (nullptr: plain colour).
   void SetTexture(const Texture* texture) { texture_ = texture; }
 
-  std::uint32_t Vertex(glm::vec2 position, glm::vec2 uv, glm::vec4 color);
+  std::uint32_t Vertex(glm::vec2 position, glm::vec2 uv, glm::vec4 color) { return PackedVertex(position, uv, Pack(color)); }
+  // A colour of the current graphic, faded and packed once for many vertices.
+  glm::u8vec4 Pack(glm::vec4 color) const;
+  std::uint32_t PackedVertex(glm::vec2 position, glm::vec2 uv, glm::u8vec4 packed);
   void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
   // An axis-aligned quad in the graphic's space; uv is min u, min v, max u, max v (v down).
   void Quad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 color);
