@@ -1,7 +1,11 @@
 // The scene's drawing: order of blended things, culling, levels of detail, cameras and targets,
-// and multisampling.
+// and multisampling and its pacing.
 #include "engine/render_fixture.h"
 
+#include <chrono>
+#include <thread>
+
+#include "engine/render/mesh_simplify.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/scene_object.h"
 
@@ -60,6 +64,47 @@ TEST_F(RenderScene, ACoarserMeshTakesOverWithDistance) {
   r.GetTransform().SetPosition({0, 0, 20});
   Picture();
   EXPECT_EQ(R().LastStats().triangles, coarse->TriangleCount());
+}
+
+// A level over the same vertices: fewer triangles far off, the same silhouette, and a bad level
+// keeps the whole mesh from drawing rather than reading past its indices.
+TEST_F(RenderScene, ASimplifiedLevelTakesOverWithDistance) {
+  AddCamera({0, 0, 0}, {0, 0, 1}, 20);
+  auto sphere = engine::MakeSphere(0.5f, 24, 32);
+  auto& r = AddMesh(sphere, Colored({1, 1, 1, 1}), {0, 0, 4});
+  r.materials.front()->unlit = true;
+  auto covered = [&] {
+    Image image = Picture();
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) count += At(image, x, y).r > 128;
+    return count;
+  };
+  const int whole = covered();
+  EXPECT_EQ(R().LastStats().triangles, sphere->TriangleCount());
+  ASSERT_TRUE(engine::AddSimplifiedLod(*sphere, 3, 0.25f, 0.05f));
+  EXPECT_FALSE(engine::AddSimplifiedLod(*sphere, 2, 0.1f)) << "levels go in ascending distance";
+  const int coarse = covered();
+  EXPECT_LT(R().LastStats().triangles, sphere->TriangleCount() / 2);
+  EXPECT_NEAR(coarse, whole, whole / 10);
+
+  sphere->lods.front().indices.push_back(std::uint32_t(sphere->positions.size()));
+  sphere->Changed();
+  covered();
+  EXPECT_EQ(R().LastStats().triangles, 0u);
+}
+
+// A device too slow for multisampling at the frame rate gives it up for the window; pictures keep it.
+TEST_F(RenderScene, SlowWindowFramesGiveUpMultisampling) {
+  AddCamera({0, 0, -4}, {0, 0, 0});
+  R().samples = 4;
+  for (int i = 0; i <= engine::Renderer::kPaceFrames; ++i) {
+    EXPECT_EQ(R().WindowSamples(), -1) << "frame " << i;
+    std::this_thread::sleep_for(std::chrono::milliseconds(int(engine::Renderer::kSlowFrameMs) + 8));
+    R().DrawFrame();
+  }
+  EXPECT_EQ(R().WindowSamples(), 1);
+  EXPECT_EQ(R().samples, 4);
 }
 
 TEST_F(RenderScene, CamerasDrawInDepthOrderIntoTheirTargets) {

@@ -34,6 +34,22 @@ Submesh Mesh::GetSubmesh(std::size_t i) const {
   return submeshes[std::min(i, submeshes.size() - 1)];
 }
 
+int Mesh::LodAt(float distance) const {
+  int level = -1;
+  for (std::size_t l = 0; l < lods.size(); ++l)
+    if (distance >= lods[l].distance) level = int(l);
+  return level;
+}
+
+Submesh Mesh::GetSubmesh(int lod, std::size_t i) const {
+  if (lod < 0) return GetSubmesh(i);
+  std::size_t offset = indices.size();
+  for (int l = 0; l < lod; ++l) offset += lods[std::size_t(l)].indices.size();
+  Submesh s = lods[std::size_t(lod)].submeshes[i];
+  s.firstIndex += std::uint32_t(offset);
+  return s;
+}
+
 std::string Mesh::Problem() const {
   const std::size_t n = positions.size();
   auto bad = [n](std::size_t size) { return size != 0 && size != n; };
@@ -48,6 +64,14 @@ std::string Mesh::Problem() const {
   for (const auto& s : submeshes)
     if (std::uint64_t(s.firstIndex) + s.indexCount > indices.size())
       return fmt::format("mesh {}: a submesh runs past the index list", name);
+  for (const MeshLod& lod : lods) {
+    if (lod.submeshes.size() != SubmeshCount()) return fmt::format("mesh {}: a level of detail lacks submeshes", name);
+    for (auto i : lod.indices)
+      if (i >= n) return fmt::format("mesh {}: a level of detail's index {} past the {} vertices", name, i, n);
+    for (const auto& s : lod.submeshes)
+      if (std::uint64_t(s.firstIndex) + s.indexCount > lod.indices.size())
+        return fmt::format("mesh {}: a level of detail's submesh runs past its index list", name);
+  }
   return {};
 }
 

@@ -30,6 +30,15 @@ struct Submesh {
   std::uint32_t indexCount = 0;
 };
 
+// A coarser version of a mesh's triangles over the same vertices, drawn from `distance` on (from
+// the camera to the renderer's bounds). Its submeshes are ranges of its own index list and match
+// the mesh's one for one; it is made from the triangles, so remake it after changing them.
+struct MeshLod {
+  float distance = 0;
+  std::vector<std::uint32_t> indices;
+  std::vector<Submesh> submeshes;
+};
+
 class Mesh {
  public:
   explicit Mesh(std::string name = {}) : name(std::move(name)) {}
@@ -47,6 +56,7 @@ class Mesh {
   std::vector<glm::vec4> boneWeights;    // summing to 1
   std::vector<std::uint32_t> indices;    // triangles
   std::vector<Submesh> submeshes;        // one covering every index when empty
+  std::vector<MeshLod> lods;             // in ascending distance
 
   // Call after editing the arrays: the bounds are recomputed and the next draw uploads again.
   void Changed();
@@ -56,6 +66,10 @@ class Mesh {
   std::size_t SubmeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
   Submesh GetSubmesh(std::size_t i) const;
   std::size_t TriangleCount() const { return indices.size() / 3; }
+  // The level drawn at `distance` (-1: the mesh itself), and its submesh `i` as a range of the
+  // uploaded index buffer, which holds the mesh's indices and then each level's.
+  int LodAt(float distance) const;
+  Submesh GetSubmesh(int lod, std::size_t i) const;
   // Why the arrays do not fit together, or empty when they do.
   std::string Problem() const;
   std::uint32_t Version() const { return version_; }

@@ -61,7 +61,13 @@ bool UploadMesh(const Mesh& mesh, std::uint64_t context) {
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes.size()), bytes.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * 4), mesh.indices.data(), GL_STATIC_DRAW);
+  if (mesh.lods.empty()) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * 4), mesh.indices.data(), GL_STATIC_DRAW);
+  } else {  // the mesh's indices, then each level's
+    std::vector<std::uint32_t> all(mesh.indices);
+    for (const MeshLod& lod : mesh.lods) all.insert(all.end(), lod.indices.begin(), lod.indices.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * 4), all.data(), GL_STATIC_DRAW);
+  }
   Float(kPosition, 3, GL_FLOAT, false, position, true);
   Float(kNormal, 3, GL_FLOAT, false, normal, !mesh.normals.empty());
   Float(kUv, 2, GL_FLOAT, false, uv, !mesh.uvs.empty());

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/render/camera.h"
+#include "engine/core/log.h"
 #include "engine/render/frame_contents.h"
 #include "engine/render/mesh_upload.h"
 #include "engine/render/render_target.h"
@@ -73,20 +74,39 @@ void Renderer::SetWindowSize(glm::ivec2 size) { windowSize_ = glm::max(size, glm
 void Renderer::DrawFrame() {
   // Lists of an earlier frame are stale unless the game stands still.
   if (uiFrame_ != engine_.GetClock().FrameCount() && !engine_.Paused()) submitted_.clear();
-  Render(0, windowSize_, frame_);
+  PaceWindow();
+  Render(0, windowSize_, frame_, windowSamples_ < 0 ? samples : windowSamples_);
   uiDrawn_ = true;
+}
+
+void Renderer::PaceWindow() {
+  const auto now = std::chrono::steady_clock::now();
+  const bool timed = lastWindowFrame_ != std::chrono::steady_clock::time_point{};
+  const double ms = std::chrono::duration<double, std::milli>(now - lastWindowFrame_).count();
+  lastWindowFrame_ = now;
+  if (!timed || windowSamples_ == 1 || samples <= 1) return;
+  paces_.push_back(ms);
+  if (paces_.size() < std::size_t(kPaceFrames)) return;
+  const auto middle = paces_.begin() + kPaceFrames / 2;
+  std::nth_element(paces_.begin(), middle, paces_.end());
+  if (*middle > kSlowFrameMs) {
+    windowSamples_ = 1;
+    frame_.reset();
+    log::Info("frames take {:.1f} ms: the window draws without multisampling", *middle);
+  }
+  paces_.clear();
 }
 
 Image Renderer::RenderToImage(glm::ivec2 size) {
   size = glm::max(size, glm::ivec2(1));
   if (!picture_ || picture_->Size() != size) picture_ = std::make_unique<RenderTarget>(size, 1);
   if (!picture_->Prepare(context_)) return {};
-  Render(picture_->ResolvedFramebuffer(), size, pictureFrame_);
+  Render(picture_->ResolvedFramebuffer(), size, pictureFrame_, samples);
   uiDrawn_ = true;
   return picture_->ReadPixels();
 }
 
-void Renderer::Render(unsigned output, glm::ivec2 size, std::unique_ptr<RenderTarget>& frame) {
+void Renderer::Render(unsigned output, glm::ivec2 size, std::unique_ptr<RenderTarget>& frame, int sampleCount) {
   const auto start = std::chrono::steady_clock::now();
   stats_ = {};
   DeleteFreedMeshes(context_);
@@ -95,9 +115,9 @@ void Renderer::Render(unsigned output, glm::ivec2 size, std::unique_ptr<RenderTa
 
   // The window's cameras draw into a multisampled frame when one can be had.
   GLuint windowFbo = output;
-  if (samples > 1) {
-    if (!frame || frame->Size() != size || frame->RequestedSamples() != samples)
-      frame = std::make_unique<RenderTarget>(size, samples);
+  if (sampleCount > 1) {
+    if (!frame || frame->Size() != size || frame->RequestedSamples() != sampleCount)
+      frame = std::make_unique<RenderTarget>(size, sampleCount);
     if (frame->Prepare(context_) && frame->Samples() > 1) windowFbo = frame->DrawFramebuffer();
   }
   bool windowDrawn = false;

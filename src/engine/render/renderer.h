@@ -56,7 +56,13 @@ class Renderer {
   void SetWindowSize(glm::ivec2 size);
   glm::ivec2 WindowSize() const { return windowSize_; }
 
-  int samples = 4;               // multisampling of the window's frame and of pictures
+  // Multisampling of pictures, and of the window's frame while the device keeps up with it: when
+  // the median of kPaceFrames window frames is over kSlowFrameMs, the window drops to one sample
+  // for good (a slow GPU spends most of its time on the extra samples).
+  int samples = 4;
+  static constexpr int kPaceFrames = 30;
+  static constexpr double kSlowFrameMs = 1000.0 / 48;
+  int WindowSamples() const { return windowSamples_; }
   bool finishForTiming = false;  // wait for the GPU before the clock stops (for the stats line)
   LightingSettings lighting;
 
@@ -71,7 +77,9 @@ class Renderer {
  private:
   // Draws every camera and the UI into framebuffer `output` of `size`, multisampled through
   // `frame` (made or remade as needed).
-  void Render(unsigned output, glm::ivec2 size, std::unique_ptr<RenderTarget>& frame);
+  void Render(unsigned output, glm::ivec2 size, std::unique_ptr<RenderTarget>& frame, int sampleCount);
+  // Times the window's frames and gives up multisampling when they are slow.
+  void PaceWindow();
   void DrawCamera(Camera& camera, unsigned framebuffer, glm::ivec2 targetSize, const FrameContents& contents);
 
   Engine& engine_;
@@ -90,6 +98,9 @@ class Renderer {
   std::uint64_t uiFrame_ = ~0ull;
   bool uiDrawn_ = false;  // drawn since handed over: the next submission starts a new set
   RenderStats stats_;
+  int windowSamples_ = -1;  // -1: follows `samples`
+  std::vector<double> paces_;
+  std::chrono::steady_clock::time_point lastWindowFrame_{};
   Engine::SystemId drawSystem_;
 };
 

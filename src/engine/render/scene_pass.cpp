@@ -69,6 +69,7 @@ void ScenePass::Gather(const MeshRenderer& r) {
   const float distance = glm::length(bounds.Centre() - view_->eye);
   const Mesh& mesh = *r.MeshAt(distance);
   if (!UploadMesh(mesh, context_)) return;
+  const int lod = mesh.LodAt(distance);
   int skin = -1, boneCount = 0;
   if (r.Skinned()) {
     const auto& skinned = static_cast<const SkinnedMeshRenderer&>(r);
@@ -90,7 +91,7 @@ void ScenePass::Gather(const MeshRenderer& r) {
   const std::size_t layered =
       r.layeredSubmesh >= 0 && std::size_t(r.layeredSubmesh) < submeshes ? std::size_t(r.layeredSubmesh) : submeshes - 1;
   for (std::size_t i = 0; i < submeshes; ++i) {
-    const Submesh sub = mesh.GetSubmesh(i);
+    const Submesh sub = mesh.GetSubmesh(lod, i);
     if (!sub.indexCount) continue;
     auto slot = [&](std::size_t s) { return s < r.materials.size() ? r.materials[s].get() : nullptr; };
     const Material* base = slot(i) ? slot(i) : &DefaultMaterial();
