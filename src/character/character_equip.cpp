@@ -11,6 +11,7 @@
 #include "engine/cloth/cloth_collider.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/render/mesh_simplify.h"
 #include "engine/render/model.h"
 #include "engine/scene/scene_object.h"
 #include "events/item_event.h"
@@ -95,6 +96,13 @@ bool Character::UseHeld(ItemType itemType, const std::string& itemName, int item
 
 void Character::StartLoad(const std::string& key, ItemType itemType, const std::string& itemName, int itemScore,
                           Callback callback, bool playerAct, glm::vec4 color, int colorIndex) {
+  // A rival's random colour is drawn with the request, not when the load comes in: loads finish as
+  // the disk and the threads allow, and a draw then would shift every later draw of the engine's
+  // one random source, so that the same seed and touches no longer played the same round.
+  if (!isPlayer && colorIndex == -1) {
+    color = BaseItem::RandomPaletteColor();
+    colorIndex = 1;
+  }
   auto request = std::make_shared<Pending>();
   *request = {++nextLoad_, itemType, itemName, itemScore, std::move(callback), playerAct, color, colorIndex, false};
   pending_.push_back(request);
@@ -104,6 +112,13 @@ void Character::StartLoad(const std::string& key, ItemType itemType, const std::
     if (request->cancelled || done.Status() != engine::AssetStatus::Succeeded) return;
     OnItemLoaded(*request, done.Result());
   });
+}
+
+// Rivals across the room are a few dozen pixels tall: a coarse level of each item for them, made
+// once per model (the level shares the item's vertices, so its weights and cloth still hold).
+void Character::AddFarLevels(const engine::Model& model) {
+  for (const engine::ModelMesh& m : model.meshes)
+    if (m.mesh && m.mesh->lods.empty()) engine::AddSimplifiedLod(*m.mesh, kFarLevelFrom, kFarLevelShare, kFarLevelError);
 }
 
 void Character::CancelLoads(ItemType itemType, const std::string* itemName) {
@@ -120,6 +135,7 @@ void Character::OnItemLoaded(const Pending& request, const std::shared_ptr<const
               request.color, request.colorIndex))
     return;
   engine::SceneObject* parent = rig->ItemParent().GetValueByKey(request.itemType).TryGet();
+  AddFarLevels(*model);
   engine::SceneObject& instance = engine::InstantiateModel(*model, parent);
   BaseItem* item = MakeBaseItem(instance, model.get());
   if (!item) {

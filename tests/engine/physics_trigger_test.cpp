@@ -88,6 +88,29 @@ TEST_F(TriggerTest, ReenablingAZoneWithThePlayerInsideEntersAgain) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "Zone-Player"), 1);
 }
 
+// A player standing still refits her capsule to her feet as she breathes: she stays in the zone
+// until a reshape takes her out of it, by Refresh or by a field change taken up at the next step.
+TEST_F(TriggerTest, AReshapedColliderKeepsItsContactsUntilItNoLongerOverlaps) {
+  Build(1.2f);  // the capsule's rim just inside the zone's edge at x = 1
+  Frames(3);
+  ASSERT_EQ(log.size(), 2u);
+  log.clear();
+  auto& capsule = *player->GetComponent<engine::CapsuleCollider>();
+  for (float radius : {0.35f, 0.3f, 0.4f}) {
+    capsule.radius = radius;
+    capsule.Refresh();
+    Frames(2);
+  }
+  capsule.center.y = 0.05f;  // taken up by the step
+  Frames(3);
+  EXPECT_TRUE(log.empty()) << log.front();
+  capsule.radius = 0.1f;  // now clear of the zone
+  capsule.Refresh();
+  Frames(3);
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (Log{"Player-Zone", "Zone-Player"}));
+}
+
 // Switches the zone it enters off at once, as a station does when a contestant sits down.
 class TakesTheSeat : public engine::Component, public engine::TriggerListener {
  public:

@@ -108,3 +108,30 @@ TEST_F(UiTest, WorldCanvasIsTouchedThroughTheCamera) {
   EXPECT_EQ(HitName(Ui(), {500 - 25, 500}), "-");
   EXPECT_NEAR(tag.GetComponent<Canvas>()->Scale(), 0.5f, 1e-3);  // window pixels per canvas unit
 }
+
+TEST_F(UiTest, AClearLookAroundSheetLeavesWorldButtonsBelowItTappable) {
+  auto& tag = CreateObject("PriceTag");
+  tag.AddComponent<RectTransform>().sizeDelta = {200, 100};
+  tag.AddComponent<Canvas>(CanvasMode::World);
+  tag.GetTransform().SetLocalPosition({0, 0, 10});
+  tag.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  auto& buy = At("buyBtn", {150, 50}, {100, 100}, &tag);
+  buy.AddComponent<RoundedRect>().radius = 0;
+  buy.AddComponent<Button>();
+  At("label", {50, 50}, {100, 100}, &tag).AddComponent<RoundedRect>();  // answers nothing
+  E().GetInput().screenSize = {1000, 1000};
+  const glm::mat4 view = glm::lookAtLH(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+  Ui().viewProjection = glm::perspectiveLH(glm::radians(90.f), 1.f, 0.1f, 100.f) * view;
+  // The screen canvas's own button, and over everything a clear sheet that passes to the world.
+  At("Hud", {100, 100}, {400, 400}).AddComponent<UiImage>();
+  auto& sheetRoot = CreateObject("Look");
+  sheetRoot.AddComponent<RectTransform>();
+  sheetRoot.AddComponent<Canvas>().sortOrder = 5;
+  auto& sheet = At("sheet", {540, 960}, {3000, 3000}, &sheetRoot);
+  sheet.AddComponent<UiImage>().passesToWorld = true;
+  EXPECT_EQ(HitName(Ui(), {500 + 25, 500}), "buyBtn");
+  EXPECT_EQ(HitName(Ui(), {500 - 25, 500}), "sheet");  // only a label of the world there
+  EXPECT_EQ(HitName(Ui(), {100, 100}), "sheet");       // screen canvases below it stay covered
+  sheet.GetComponent<UiImage>()->passesToWorld = false;
+  EXPECT_EQ(HitName(Ui(), {500 + 25, 500}), "sheet");
+}

@@ -28,6 +28,23 @@ TEST(PlaytestScript, ParsesEveryStepAndNamesBadLines) {
   EXPECT_NE(s.errors[1].message.find("not a number"), std::string::npos);
 }
 
+TEST(PlaytestScript, ADragStartsAtANamedThingOrAtAPlaceOnTheScreen) {
+  const Script s = Parse("drag Camera -200 0 1\ndrag 540 1400 366 -10\ndrag 540 1400 366 0 0.5\ndrag Camera 1 2 3 4\n");
+  ASSERT_EQ(s.steps.size(), 3u);
+  EXPECT_EQ(s.steps[0].verb, Verb::Drag);
+  EXPECT_EQ(s.steps[0].name, "Camera");
+  EXPECT_EQ(s.steps[0].seconds, 1);
+  EXPECT_EQ(s.steps[1].verb, Verb::DragAt);
+  EXPECT_EQ(s.steps[1].x, 540);
+  EXPECT_EQ(s.steps[1].y, 1400);
+  EXPECT_EQ(s.steps[1].dx, 366);
+  EXPECT_EQ(s.steps[1].dy, -10);
+  EXPECT_EQ(s.steps[1].seconds, 0.3);
+  EXPECT_EQ(s.steps[2].seconds, 0.5);
+  ASSERT_EQ(s.errors.size(), 1u);
+  EXPECT_EQ(s.errors[0].line, 4);
+}
+
 namespace {
 
 // A screen with one button that appears after `appearAfter` frames and counts its taps.

@@ -4,18 +4,23 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_queries.h"
 #include "engine/scene/world.h"
 #include "salon/player/player.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/ui/ui_system.h"
 
@@ -77,12 +82,49 @@ Target GameHost::Describe(const SceneObject& o) const {
   return t;
 }
 
+// A solid thing of the 3D scene (a display item on its form), touched where it is drawn: the
+// middle of its collider seen through the window's camera. Reachable when the screen there lets
+// the touch through to the world (nothing drawn takes it, or only a clear sheet that passes it on)
+// and the game's ray along the touch, on the thing's own layer, meets it first.
+Target GameHost::WorldTarget(const std::string& name) const {
+  const SceneObject* o = app_->Engine().GetWorld().FindByName(name);
+  const engine::Collider* collider = o ? o->GetComponent<engine::Collider>() : nullptr;
+  if (!collider || collider->isTrigger) return {};
+  engine::UiSystem& ui = app_->Ui();
+  const glm::vec2 window = ui.WindowSize();
+  const glm::vec3 middle = o->GetTransform().TransformPoint(collider->center);
+  const glm::vec4 clip = ui.viewProjection * glm::vec4(middle, 1);
+  Target t;
+  t.name = o->Name();
+  t.path = o->DebugPath();
+  t.touchable = true;
+  t.atRest = true;
+  if (clip.w <= 0) return t;
+  const glm::vec2 at = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * window;
+  t.centre = at / Scale();
+  t.onScreen = o->ActiveInHierarchy() && engine::UiRect{{0, 0}, window}.Contains(at);
+  if (!t.onScreen) return t;
+  const auto hit = ui.HitTest(at);
+  const bool through = !hit || hit->graphic->passesToWorld;
+  const glm::mat4 toWorld = glm::inverse(ui.viewProjection);
+  const glm::vec2 ndc = at / window * 2.f - 1.f;
+  glm::vec4 near = toWorld * glm::vec4(ndc, -1, 1), far = toWorld * glm::vec4(ndc, 1, 1);
+  near /= near.w;
+  far /= far.w;
+  const glm::vec3 along = glm::vec3(far - near);
+  const auto first = engine::Raycast(glm::vec3(near), glm::normalize(along), glm::length(along), 1u << o->Layer(),
+                                     engine::QueryTriggers::Ignore);
+  t.reachable = through && first && &first->collider->Owner() == o;
+  return t;
+}
+
 // Each query lays the UI out first: the game has run since the last layout, and the layout's
-// list points at objects that the end of the frame may have destroyed.
+// list points at objects that the end of the frame may have destroyed. A name that nothing on
+// the screen's canvases has is looked for among the solid things of the 3D scene.
 Target GameHost::Find(const std::string& name) {
   app_->Ui().Layout();
   const SceneObject* o = UiProbe(app_->Ui()).Find(name);
-  return o ? Describe(*o) : Target{};
+  return o ? Describe(*o) : WorldTarget(name);
 }
 
 std::vector<Target> GameHost::Touchables() {
@@ -142,6 +184,25 @@ Way WayTo(glm::vec3 from, glm::vec3 to) {
 }
 
 float Across(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+
+// A place with a zone of its own (a station, a booth) is walked into from the front, as a player
+// lines up with a door: first to a doorstep this far clear of the zone's front, then in. Straight
+// along the row of stations her path would cut through the neighbours' zones, which take her in.
+constexpr float kDoorstepClear = 0.6f;
+// Where a walk into the place ends: the middle of its zone on the floor, which lies toward the
+// front of a booth (its apron), so that an island booth is walked up to from its front; the
+// place itself when it has no zone.
+glm::vec3 InsideOf(const SceneObject& place) {
+  const auto* zone = place.GetComponent<engine::BoxCollider>();
+  if (!zone || !zone->isTrigger) return place.GetTransform().Position();
+  return place.GetTransform().TransformPoint({zone->center.x, 0, zone->center.z});
+}
+
+std::optional<glm::vec3> DoorstepOf(const SceneObject& place) {
+  const auto* zone = place.GetComponent<engine::BoxCollider>();
+  if (!zone || !zone->isTrigger) return std::nullopt;
+  return place.GetTransform().TransformPoint({0, 0, zone->center.z + zone->size.z / 2 + kDoorstepClear});
+}
 }  // namespace
 
 bool GameHost::WalkToward(const std::string& name, std::string& error) {
@@ -156,12 +217,26 @@ bool GameHost::WalkToward(const std::string& name, std::string& error) {
     error = "there is no place \"" + name + "\"";
     return false;
   }
-  const glm::vec3 at = player->Owner().GetTransform().Position(), to = place->GetTransform().Position();
-  const Way way = WayTo(at, to);
-  if (Across(at, to) < kArrived || Across(at, way.end) < kArrived) return true;
+  if (name != walkingTo_) {
+    walkingTo_ = name;
+    onDoorstep_ = false;
+  }
+  const glm::vec3 at = player->Owner().GetTransform().Position(), to = InsideOf(*place);
+  const std::optional<glm::vec3> doorstep = DoorstepOf(*place);
+  if (doorstep && !onDoorstep_) {
+    const Way there = WayTo(at, *doorstep);  // as near as the walkable ground comes
+    onDoorstep_ = Across(at, *doorstep) < kArrived || Across(at, there.end) < kArrived;
+  }
+  const bool inward = !doorstep || onDoorstep_;
+  const Way way = WayTo(at, inward ? to : *doorstep);
+  if (inward && (Across(at, to) < kArrived || Across(at, way.end) < kArrived)) {
+    walkingTo_.clear();
+    return true;
+  }
   // A zone that takes her (a station's service) takes the stick away: near the place, she is there.
   const Target stick = Find("Joystick");
   if (stick.name.empty() || !stick.onScreen || !player->CanMoveNow()) {
+    walkingTo_.clear();
     if (stickHeld_ && Across(at, to) < kTakenIn) return true;
     error = stickHeld_ ? fmt::format("she was stopped {:.1f} short of \"{}\", at {:.1f}, {:.1f}", Across(at, to), name, at.x, at.z)
                        : "the stick is not on screen";

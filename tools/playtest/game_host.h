@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/game_app.h"
 #include "host.h"
@@ -35,6 +36,8 @@ class GameHost final : public Host {
 
   void Frame(bool draw) override;
   double FrameSeconds() const override { return kFrameSeconds; }
+  // The UI object of that name, else a solid thing of the 3D scene of that name (tapped where it
+  // is drawn, through the same hit test and the game's own ray).
   Target Find(const std::string& name) override;
   std::vector<Target> Touchables() override;
   std::string Listing() override;
@@ -44,7 +47,8 @@ class GameHost final : public Host {
   void FingerUp(int finger, glm::vec2 at) override;
   // WalkToward pushes the stick along a path on the walkable mesh to the object of that name
   // (to the reachable place nearest to it, for one that stands off the mesh) and says whether
-  // she is there. Walking into a zone that stops her and takes the stick (a station's service)
+  // she is there. A place with a zone of its own is walked into from its front, by way of a
+  // doorstep just clear of the zone. Walking into a zone that stops her and takes the stick (a station's service)
   // within a few steps of the place counts as there. It fails when the scene has no player or no
   // such object, or the stick is not on screen or is taken elsewhere. Stick drags a finger of its own from the
   // knob (through the hit test, as a thumb would) and holds it there; zero lifts it.
@@ -68,11 +72,14 @@ class GameHost final : public Host {
 
  private:
   Target Describe(const engine::SceneObject& object) const;
+  Target WorldTarget(const std::string& name) const;
   float Scale() const;  // window pixels per reference unit
 
   static constexpr float kStickTravel = 95;  // reference units from the knob's rest to the rim
   void LiftStick();
 
+  std::string walkingTo_;    // the place of the walk under way, if any
+  bool onDoorstep_ = false;  // that walk has reached the place's doorstep
   bool stickHeld_ = false;
   bool stickLifted_ = false;  // in this frame
   glm::vec2 stickAt_{0};

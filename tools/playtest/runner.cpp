@@ -25,6 +25,7 @@ class Runner {
       case Verb::Tap: return TapNamed(s.name);
       case Verb::TapAt: return Tap({s.x, s.y});
       case Verb::Drag: return Drag(s.name, {s.x, s.y}, s.seconds);
+      case Verb::DragAt: return DragFrom({s.x, s.y}, {s.dx, s.dy}, s.seconds);
       case Verb::Walk: return Walk(s.name);
       case Verb::Expect: return Expect(s);
       case Verb::Absent: return Absent(s.name);
@@ -86,14 +87,19 @@ class Runner {
   std::string Drag(const std::string& name, glm::vec2 by, double seconds) {
     Target target;
     if (auto why = Ready(name, target); !why.empty()) return why;
+    return DragFrom(target.centre, by, seconds);
+  }
+
+  // A finger down at `at`, moved by `by` evenly over `seconds`, and lifted.
+  std::string DragFrom(glm::vec2 at, glm::vec2 by, double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / host_.FrameSeconds()));
-    host_.FingerDown(0, target.centre);
+    host_.FingerDown(0, at);
     host_.Frame(false);
     for (int i = 1; i <= frames; ++i) {
-      host_.FingerMove(0, target.centre + by * (static_cast<float>(i) / frames));
+      host_.FingerMove(0, at + by * (static_cast<float>(i) / frames));
       host_.Frame(false);
     }
-    host_.FingerUp(0, target.centre + by);
+    host_.FingerUp(0, at + by);
     host_.Frame(false);
     return {};
   }

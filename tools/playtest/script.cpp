@@ -41,7 +41,7 @@ struct Shape {
 
 constexpr Shape kShapes[] = {
     {"wait", Verb::Wait, 1, 1},     {"until", Verb::Until, 1, 2},   {"tap", Verb::Tap, 1, 2},
-    {"drag", Verb::Drag, 3, 4},     {"walk", Verb::Walk, 1, 1},     {"expect", Verb::Expect, 1, 999},
+    {"drag", Verb::Drag, 3, 5},     {"walk", Verb::Walk, 1, 1},     {"expect", Verb::Expect, 1, 999},
     {"absent", Verb::Absent, 1, 1}, {"screen", Verb::Screen, 0, 0}, {"shot", Verb::Shot, 1, 1},
     {"pause", Verb::Pause, 0, 0},   {"resume", Verb::Resume, 0, 0}, {"kill", Verb::Kill, 0, 0},
     {"monkey", Verb::Monkey, 1, 1}, {"stats", Verb::Stats, 1, 1},
@@ -100,12 +100,24 @@ Script Parse(const std::string& text) {
           step.name = words[1];
         }
         break;
-      case Verb::Drag:
-        step.name = words[1];
-        ok = number(2, step.x) && number(3, step.y);
+      case Verb::Drag: {
+        // A number where the name would be: a drag from a place on the screen.
+        const bool at = args >= 4 && Number(words[1]).has_value();
         step.seconds = 0.3;
-        if (ok && args == 4) ok = number(4, step.seconds);
+        if (at) {
+          step.verb = Verb::DragAt;
+          ok = number(1, step.x) && number(2, step.y) && number(3, step.dx) && number(4, step.dy);
+          if (ok && args == 5) ok = number(5, step.seconds);
+        } else if (args == 5) {
+          fail("drag NAME takes DX DY and at most a time");
+          ok = false;
+        } else {
+          step.name = words[1];
+          ok = number(2, step.x) && number(3, step.y);
+          if (ok && args == 4) ok = number(4, step.seconds);
+        }
         break;
+      }
       case Verb::Expect:
         step.name = words[1];
         step.text = Rest(line, 2);

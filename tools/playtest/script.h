@@ -1,7 +1,8 @@
 #pragma once
 // A playtest script: one step a line. Blank lines and lines starting with '#' are skipped.
 //
-//   wait S | until NAME [S] | tap NAME | tap X Y | drag NAME DX DY [S] | walk NAME
+//   wait S | until NAME [S] | tap NAME | tap X Y | drag NAME DX DY [S] | drag X Y DX DY [S]
+//   walk NAME
 //   expect NAME [TEXT] | absent NAME | screen | shot FILE.png | pause | resume | kill
 //   monkey S | stats S
 //
@@ -14,7 +15,7 @@
 
 namespace playtest {
 
-enum class Verb { Wait, Until, Tap, TapAt, Drag, Walk, Expect, Absent, Screen, Shot, Pause, Resume, Kill, Monkey, Stats };
+enum class Verb { Wait, Until, Tap, TapAt, Drag, DragAt, Walk, Expect, Absent, Screen, Shot, Pause, Resume, Kill, Monkey, Stats };
 
 struct Step {
   int line = 0;
@@ -23,7 +24,8 @@ struct Step {
   std::string name;    // NAME, FILE or TEXT's owner
   std::string text;    // expect's TEXT
   double seconds = 0;
-  double x = 0, y = 0; // tap X Y, drag DX DY
+  double x = 0, y = 0;   // tap X Y, drag NAME DX DY, drag X Y
+  double dx = 0, dy = 0; // drag X Y DX DY
   bool hasText = false;
 };
 

@@ -99,11 +99,13 @@ void BaseItem::SetColor(glm::vec4 color, int colorIndex) {
   for (engine::MeshRenderer* r : Renderers()) ColorSlot(*r, true)->baseColor = applied;
 }
 
-void BaseItem::RandomColor() {
+glm::vec4 BaseItem::RandomPaletteColor() {
   const auto& palette = DraftString::hexItemColor;
   const int pick = engine::Random::Shared().Range(0, static_cast<int>(palette.size()));
-  if (const auto parsed = engine::ParseHexColor(palette[std::size_t(pick)])) SetColor(*parsed, 1);
+  return engine::ParseHexColor(palette[std::size_t(pick)]).value_or(glm::vec4(1));
 }
+
+void BaseItem::RandomColor() { SetColor(RandomPaletteColor(), 1); }
 
 void BaseItem::SetDecal(std::shared_ptr<engine::Texture> texture, bool useDecal) {
   for (engine::MeshRenderer* r : Renderers()) {

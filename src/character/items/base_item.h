@@ -71,6 +71,8 @@ class BaseItem : public engine::Component {
   void ResetColor() { SetColor(glm::vec4(1, 1, 1, 0), 0); }
   // A colour of the item palette (draft_string.h) drawn from the engine's random source, index 1.
   void RandomColor();
+  // The draw RandomColor makes, for a caller that applies it later.
+  static glm::vec4 RandomPaletteColor();
   // The decal layer shows `texture` (a shirt's print) when `useDecal` is set, and is fully
   // transparent otherwise (its texture stays).
   void SetDecal(std::shared_ptr<engine::Texture> texture, bool useDecal);

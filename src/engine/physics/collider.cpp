@@ -27,7 +27,7 @@ void Collider::OnDisabled() {
 
 void Collider::Refresh() {
   if (!joined_) return;
-  Leave();
+  Leave(true);
   Join();
 }
 
@@ -61,9 +61,9 @@ void Collider::Join() {
   world_->AddCollider(*this);
 }
 
-void Collider::Leave() {
+void Collider::Leave(bool reshaping) {
   if (!joined_) return;
-  world_->DropContacts(*this);
+  if (!reshaping) world_->DropContacts(*this);
   joined_ = false;
   if (object_) {
     world_->RemoveCollider(*this);

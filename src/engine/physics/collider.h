@@ -1,8 +1,9 @@
 #pragma once
 // Colliders: shapes that bodies rest on, rays hit and triggers report. A collider sits at its
 // object's placement, moved by `center` (in the object's local space) and scaled by the object's
-// scale. A change of its fields or of the scale is taken up at the next fixed step or frame (a
-// trigger's contacts end and begin again then); Refresh takes it up now.
+// scale. A change of its fields or of the scale is taken up at the next fixed step or frame;
+// Refresh takes it up now. A reshaped collider keeps its trigger contacts: those it no longer
+// overlaps end at the next step, so a shape refitted while it stands in a zone does not leave it.
 //
 // A collider under a RigidBody (on its own object or an ancestor's) moves with that body: a solid
 // one is part of the body's shape, a trigger follows it. Any other collider is fixed scenery; it
@@ -54,7 +55,9 @@ class Collider : public Component {
 
  protected:
   void Join();
-  void Leave();  // reports the exits of its contacts, and leaves the world
+  // Leaves the world; reports the exits of its contacts unless it is only being reshaped (and
+  // joins again at once).
+  void Leave(bool reshaping = false);
   // Every field the shape is made from, scale included, into `out` (cleared first).
   void Description(std::vector<double>& out) const;
   std::shared_ptr<detail::PhysicsWorld> world_;
@@ -67,6 +70,7 @@ class Collider : public Component {
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;  // scenery and triggers: the world's own object
   std::vector<double> built_;  // Description() when the shape was made
+  std::uint32_t placedAt_ = 0;  // its transform's WorldVersion() when last placed in the physics world
   bool joined_ = false;
 };
 

@@ -66,7 +66,7 @@ void PhysicsWorld::RefreshChanged() {
       if (std::find(enabled_.begin(), enabled_.end(), c) == enabled_.end()) continue;
       c->Description(description_);
       if (description_ == c->built_) continue;
-      c->Leave();
+      c->Leave(true);
       c->Join();
     }
     return;
@@ -77,6 +77,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   btCollisionObject& object = *collider.object_;
   const Transform& t = collider.GetTransform();
   object.setWorldTransform(ToBt(t.TransformPoint(collider.center), t.Rotation()));
+  collider.placedAt_ = t.WorldVersion();
   const bool trigger = collider.isTrigger;
   const int group = trigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
   const int mask = trigger ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
@@ -92,6 +93,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 void PhysicsWorld::SyncScenery() {
   for (Collider* c : colliders_) {
     const Transform& t = c->GetTransform();
+    if (t.WorldVersion() == c->placedAt_) continue;  // unmoved since it was placed
+    c->placedAt_ = t.WorldVersion();
     const btTransform now = ToBt(t.TransformPoint(c->center), t.Rotation());
     btCollisionObject& object = *c->object_;
     if (now == object.getWorldTransform()) continue;

@@ -59,6 +59,7 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 void Transform::MarkDirty() const {
   if (dirty_) return;  // a dirty node's descendants are all dirty already
   dirty_ = true;
+  ++worldVersion_;
   for (SceneObject* child : owner_.Children()) child->GetTransform().MarkDirty();
 }
 

@@ -4,6 +4,8 @@
 // Space is left-handed: x right, y up, z forward. Euler angles are degrees, applied z, then x,
 // then y. The world matrix is cached and recomputed only after this or a parent changed.
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -52,6 +54,9 @@ class Transform {
 
   // Called by the hierarchy when a parent moved or the parent changed.
   void MarkDirty() const;
+  // Moves on whenever the placement in the world may have changed (own or an ancestor's), so
+  // that one who copies it elsewhere can tell when to copy again.
+  std::uint32_t WorldVersion() const { return worldVersion_; }
 
  private:
   glm::mat4 ParentMatrix() const;
@@ -62,6 +67,7 @@ class Transform {
   glm::vec3 localScale_{1};
   mutable glm::mat4 world_{1};
   mutable bool dirty_ = false;
+  mutable std::uint32_t worldVersion_ = 1;
 };
 
 }  // namespace engine

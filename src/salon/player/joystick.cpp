@@ -25,10 +25,14 @@ engine::Routine Joystick::OnFirstFrame() {
   co_return;
 }
 
+// Measured from the middle of the base's rect, not from its pivot: a base pinned by a corner has
+// its pivot there, and a finger at the middle would read as pushed toward that corner's opposite.
 glm::vec3 Joystick::ConvertToWorldPoint(const engine::PointerEvent& e) const {
   engine::SceneObject* base = joystickObj.TryGet();
   const auto local = base ? e.Local(*base) : std::nullopt;
-  return local ? glm::vec3(*local, 0) : glm::vec3(0);
+  if (!local) return glm::vec3(0);
+  const engine::RectTransform* rect = base->GetComponent<engine::RectTransform>();
+  return glm::vec3(*local - (rect ? rect->Rect().Centre() : glm::vec2(0)), 0);
 }
 
 void Joystick::OnPointerDown(const engine::PointerEvent& e) {

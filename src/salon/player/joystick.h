@@ -5,8 +5,8 @@
 // alone does nothing; lifting the finger, or disabling the control, puts the knob back and the
 // direction to zero.
 //
-// Points are taken in the base's own rect space, so the centre is the origin there and the
-// stick keeps working when the layout moves or resizes the base. On the desktop, Push() lets the
+// Points are taken in the base's own rect space, measured from the rect's middle (wherever the
+// layout put its pivot), so the stick keeps working when the layout moves or resizes the base. On the desktop, Push() lets the
 // keyboard stand in for a thumb while no finger holds the stick. Main thread.
 
 #include <glm/vec3.hpp>
@@ -35,7 +35,7 @@ class Joystick : public engine::Component, public engine::PointerHandler {
   // while a finger holds the stick.
   void Push(glm::vec2 along);
 
-  // The finger's point in the base's space (zero when it cannot be mapped).
+  // The finger's point in the base's space, from its middle (zero when it cannot be mapped).
   glm::vec3 ConvertToWorldPoint(const engine::PointerEvent& e) const;
 
   engine::Routine OnFirstFrame() override;

@@ -137,9 +137,12 @@ engine::SceneObject& InputPanel(Joystick*& stick, RotateView*& view) {
   engine::SceneObject& panel = engine::CreateObject("InputHandlePanel");
   panel.AddComponent<engine::RectTransform>();
   panel.AddComponent<engine::Canvas>().sortOrder = kInputSortOrder;
-  // The room's input area: a clear sheet over the whole screen that takes drags and taps.
+  // The room's input area: a clear sheet over the whole screen that takes drags and taps, except
+  // where a booth's badge (a world canvas) lies under the finger.
   engine::SceneObject& area = kit::Stretched("roomInput", panel);
-  area.AddComponent<engine::UiImage>().color = glm::vec4(0);
+  auto& sheet = area.AddComponent<engine::UiImage>();
+  sheet.color = glm::vec4(0);
+  sheet.passesToWorld = true;
   view = &area.AddComponent<RotateView>();
   kit::StickParts parts = kit::Stick(panel, "Joystick", kStickDiameter);
   kit::Place(parts.object, {0, 0}, kStickAt);

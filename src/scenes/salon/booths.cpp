@@ -17,6 +17,8 @@
 #include "engine/render/outline.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/rounded_rect.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "salon/booths/booth.h"
 #include "salon/booths/clothing_display_item.h"
@@ -60,8 +62,8 @@ const std::vector<Stand>& Stands() {
 constexpr float kApron = 2.f;         // the zone's floor before the front row, at most
 constexpr float kZoneHeight = 2.6f;
 constexpr float kFrontInset = 0.55f;  // the front row's distance from the area's front edge
-constexpr float kBadgeLift = 0.18f;   // a back row's badge centre above the form's top
-constexpr float kBadgeFloor = 0.05f;  // a front row's badge bottom above the floor, before its base
+constexpr float kBadgeFloor = 0.05f;  // a badge's bottom above the floor or riser it stands on
+constexpr float kBackBadgeShare = 0.6f;  // a back row's badges are smaller: they stand between forms
 constexpr glm::vec2 kBadge{240, 120};  // canvas units; a badge is as wide as 0.97 of the gap
 constexpr float kBadgeShare = 0.97f;
 constexpr float kFootprintMargin = 0.2f;  // the walkable ground keeps this far from the forms
@@ -77,17 +79,18 @@ constexpr float kBadgeReach = 10;  // badges draw while the camera is this near 
 class BadgeReach : public engine::Component {
  public:
   glm::vec2 front{0}, facing{0, 1};
-  engine::Ref<engine::Canvas> canvas;
+  std::vector<engine::Ref<engine::Canvas>> canvases;  // one a row
 
   void OnLateFrame() override {
     if (!camera_.TryGet()) camera_ = Owner().GetWorld().FindFirst<engine::Camera>();
-    engine::Canvas* c = canvas.TryGet();
     const engine::Camera* eye = camera_.TryGet();
-    if (!c || !eye) return;
+    if (!eye) return;
     const glm::vec3 at = eye->Owner().GetTransform().Position();
     const glm::vec2 away = glm::vec2(at.x, at.z) - front;
     const bool near = glm::length(away) < kBadgeReach && glm::dot(away, facing) > 0;
-    if (c->Enabled() != near) c->SetEnabled(near);
+    // The whole canvas object goes, so that its buttons' hooks stop too.
+    for (const auto& canvas : canvases)
+      if (engine::Canvas* c = canvas.TryGet(); c && c->Owner().ActiveSelf() != near) c->Owner().SetActive(near);
   }
 
  private:
@@ -114,7 +117,9 @@ struct Entry {
 // A badge's face: an icon disc overlapping a plum pill with a big number, laid out for reading
 // from across a department (the number takes most of the badge).
 constexpr float kDisc = 104;  // the icon disc at the badge's left
-kit::Counter BadgePill(engine::SceneObject& box, std::string name, std::string icon, std::string value) {
+// A small badge (a back row's) rounds its ends in fewer steps: they are a few pixels across.
+constexpr int kSmallBadgeSteps = 5;
+kit::Counter BadgePill(engine::SceneObject& box, std::string name, std::string icon, std::string value, bool small) {
   engine::SceneObject& root = kit::Stretched(std::move(name), box);
   engine::SceneObject& pill = kit::Box("Pill", root, {kBadge.x - 30, 88}, {1, 0.5f});
   kit::ShapeStyle style;
@@ -123,7 +128,9 @@ kit::Counter BadgePill(engine::SceneObject& box, std::string name, std::string i
   style.radius = 44;
   style.rim = 6;
   style.lipHeight = 8;
-  kit::AddShape(pill, style).touchable = false;
+  engine::RoundedRect& shape = kit::AddShape(pill, style);
+  shape.touchable = false;
+  if (small) shape.cornerSteps = kSmallBadgeSteps;
   kit::LabelStyle number;
   number.size = 72;
   number.outline = 0;
@@ -133,16 +140,21 @@ kit::Counter BadgePill(engine::SceneObject& box, std::string name, std::string i
   return {root, text, picture};
 }
 
-// The item's badges in the booth's canvas: gold price, ad mark or star total, and the button.
-void AddBadges(ClothingDisplayItem& item, engine::SceneObject& canvas, glm::vec2 at) {
+// The item's badges in its row's canvas: gold price, ad mark or star total, inside the button
+// that taps the item (named after it), which shows whenever a badge does. A clear face takes the
+// touch over the whole badge.
+void AddBadges(ClothingDisplayItem& item, engine::SceneObject& canvas, glm::vec2 at, float scale) {
   engine::SceneObject& box = kit::Box(item.itemName() + "Badge", canvas, kBadge, {0.5f, 0.5f}, at);
+  box.GetTransform().SetLocalScale(glm::vec3(scale));
   box.AddComponent<CDICanvas>();
-  kit::Counter gold = BadgePill(box, "unlockBtn", "coin", std::to_string(item.price));
-  engine::SceneObject& ad = kit::Box("adsUnlockBtn", box, {kBadge.y * 1.4f, kBadge.y});
-  ad.AddComponent<kit::IconGraphic>("ad_play");
-  kit::Counter star = BadgePill(box, "starRequiredObj", "star", std::to_string(item.starsRequired));
-  engine::SceneObject& press = kit::Box(item.itemName(), box, {kBadge.x, kBadge.y + 20});
+  engine::SceneObject& press = kit::Stretched(item.itemName(), box, 0, -10, 0, -10);
+  press.AddComponent<engine::UiImage>().color = glm::vec4(0);
   auto& button = press.AddComponent<engine::Button>();
+  const bool small = scale < 1;
+  kit::Counter gold = BadgePill(press, "unlockBtn", "coin", std::to_string(item.price), small);
+  engine::SceneObject& ad = kit::Box("adsUnlockBtn", press, {kBadge.y * 1.4f, kBadge.y});
+  ad.AddComponent<kit::IconGraphic>("ad_play");
+  kit::Counter star = BadgePill(press, "starRequiredObj", "star", std::to_string(item.starsRequired), small);
   for (engine::SceneObject* o : {&gold.object, &ad, &star.object, &press}) o->SetActive(false);
   item.unlockBtn = &gold.object;
   item.priceTxt = &gold.value;
@@ -190,16 +202,22 @@ void BuildBooth(engine::SceneObject& room, const Department& d, const Stand& s, 
 
   const float canvasScale = s.gap * kBadgeShare / kBadge.x;  // world units per canvas unit
 
-  engine::SceneObject& canvasObject = engine::CreateObject("Badges");
-  canvasObject.SetParent(&o, false);
-  canvasObject.GetTransform().SetLocalPosition({0, 0, depth / 2 + 0.05f});
-  canvasObject.GetTransform().SetLocalEulerAngles({0, 180, 0});  // read from the front
-  canvasObject.GetTransform().SetLocalScale(glm::vec3(canvasScale));
-  canvasObject.AddComponent<engine::RectTransform>().sizeDelta = {width / canvasScale, 8 / canvasScale};
   auto& reach = o.AddComponent<BadgeReach>();
-  reach.canvas = &canvasObject.AddComponent<engine::Canvas>(engine::CanvasMode::World);
   reach.front = centre + front * (depth / 2);
   reach.facing = front;
+  // A row's badges stand on the floor before it (the front row) or on the front edge of its riser,
+  // at the feet of its forms, in a canvas of their own read from the front that goes out of sight
+  // with the row.
+  const auto badgeCanvas = [&](engine::SceneObject& row, float z) -> engine::SceneObject& {
+    engine::SceneObject& c = engine::CreateObject("Badges");
+    c.SetParent(&row, false);
+    c.GetTransform().SetLocalPosition({0, 0, z});
+    c.GetTransform().SetLocalEulerAngles({0, 180, 0});  // read from the front
+    c.GetTransform().SetLocalScale(glm::vec3(canvasScale));
+    c.AddComponent<engine::RectTransform>().sizeDelta = {width / canvasScale, 8 / canvasScale};
+    reach.canvases.push_back(&c.AddComponent<engine::Canvas>(engine::CanvasMode::World));
+    return c;
+  };
 
   // Every other row holds one form fewer, so that its forms stand in the gaps of the row before.
   const int perRow = std::max(2, int(std::floor(width / s.gap)));
@@ -216,6 +234,8 @@ void BuildBooth(engine::SceneObject& room, const Department& d, const Stand& s, 
     const float z = depth / 2 - kFrontInset - float(r) * s.rowGap, lift = float(r) * s.rise;
     engine::SceneObject& standObject = engine::CreateObject("Stand");
     standObject.SetParent(&o, false);
+    engine::SceneObject& canvasObject = badgeCanvas(standObject, r == 0 ? depth / 2 + 0.05f : z + s.rowGap / 2 + 0.02f);
+    const float badgeScale = r == 0 ? 1.f : kBackBadgeShare;
     auto& stand = standObject.AddComponent<Mannequin>();
     booth.mannequins.push_back(&stand);
     if (lift > 0) {
@@ -259,10 +279,10 @@ void BuildBooth(engine::SceneObject& room, const Department& d, const Stand& s, 
       auto& tap = body.AddComponent<engine::BoxCollider>();
       tap.size = {s.gap * 0.9f / s.scale, s.top, 0.6f};
       tap.center = {0, s.top / 2, 0};
-      // The front row's badges stand on the floor before their bases, where nothing hides them;
-      // a back row's float over its forms, above the heads of the row before.
-      const float badgeY = r == 0 ? kBadgeFloor + kBadge.y * canvasScale / 2 : lift + s.top * s.scale + kBadgeLift;
-      AddBadges(item, canvasObject, {-x / canvasScale, badgeY / canvasScale});
+      // Each badge stands at its form's feet: the front row's on the floor before the bases, a
+      // back row's on its riser, between the forms of the row before.
+      const float badgeY = lift + kBadgeFloor + badgeScale * kBadge.y * canvasScale / 2;
+      AddBadges(item, canvasObject, {-x / canvasScale, badgeY / canvasScale}, badgeScale);
 
       stand._items.push_back(&item);
       booth.clothing.push_back(&item);

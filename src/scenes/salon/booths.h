@@ -2,8 +2,8 @@
 // The salon's display booths: one Booth per department of the plan (places.h), every clothing item
 // of the catalogue that can be picked or bought standing on its own form in rows across the
 // department, fronts toward its `facing`, back rows raised on a riser. Each booth has a trigger
-// zone tagged "Booth" (the displays and the floor before them) and one world canvas with the
-// items' gold, ad and star badges. Display models load in the background (models/display/...),
+// zone tagged "Booth" (the displays and the floor before them) and a world canvas a row with the
+// items' gold, ad and star badges, each at its form's feet. Display models load in the background (models/display/...),
 // so a booth stands empty for the first frames. Main thread; call inside the scene's build.
 //
 // Fills map.booth (one key per booth) and map.clothingDisplayItem[kind] (in department order).

@@ -3,6 +3,9 @@
 // sortOrder first), and within a canvas graphics from the last drawn. Only touchable items
 // count (see UiItem): inactive objects, disabled graphics, graphics that are not touchable,
 // those under a fade group that lets touches through, and those clipped away are skipped.
+// A graphic that passes touches to the world takes a touch only when no world canvas below it
+// has a touchable graphic there that answers touches (a handler on it or above it): a clear
+// look-around sheet over the salon leaves the booths' world buttons tappable.
 
 #include <optional>
 #include <vector>

@@ -33,6 +33,9 @@ class Graphic : public Component {
   glm::vec4 color{1};
   glm::vec4 tint{1};
   bool touchable = true;
+  // A clear sheet over a 3D view (a drag-to-look area): where a world canvas beneath it has a
+  // touchable graphic, the touch goes to that one instead (see hit_test.h).
+  bool passesToWorld = false;
 
   glm::vec4 DrawColor() const { return color * tint; }
   // The object's rect in its own space.
