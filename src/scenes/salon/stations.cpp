@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_simplify.h"
 #include "engine/render/model.h"
 #include "salon/map/map_navigator.h"
 #include "salon/stations/customize_item.h"
@@ -77,6 +78,10 @@ void AddSolids(engine::SceneObject& world, engine::SceneObject& station, const S
   AddNavBlock(world, station.GetTransform().TransformPoint({mid.x, 0, mid.y}), hi - lo, yaw);
 }
 
+constexpr float kCoarseFrom = 7;      // metres from the camera
+constexpr float kCoarseShare = 0.35f;  // of the triangles
+constexpr float kCoarseError = 0.02f;
+
 CustomizeItem& BuildStation(engine::SceneObject& room, const StationSpot& spot, const StationKind& kind,
                             const engine::Model& model) {
   std::string name = kind.name;
@@ -88,6 +93,9 @@ CustomizeItem& BuildStation(engine::SceneObject& room, const StationSpot& spot, 
   t.SetLocalPosition(glm::vec3(spot.at.x, 0, spot.at.y) + facing * glm::vec3(0, 0, kApproach));
   station.SetTag("CustomizeItem");
 
+  // Seen mostly from across the salon: a coarse level for there, once per model.
+  for (const engine::ModelMesh& m : model.meshes)
+    if (m.mesh && m.mesh->lods.empty()) engine::AddSimplifiedLod(*m.mesh, kCoarseFrom, kCoarseShare, kCoarseError);
   engine::SceneObject& furniture = engine::InstantiateModel(model, &station);
   furniture.SetName("furniture");
   Rename(furniture, kind.name, "shape");
