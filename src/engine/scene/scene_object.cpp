@@ -19,6 +19,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, std::uint32_t hooks) {
   ref.owner_ = this;
   ref.hooks_ = hooks;
   components_.push_back(std::move(c));
+  ForgetLookups();
   world_.Register(ref);
   if (activeInHierarchy_) {
     if (world_.buildDepth_ > 0) {

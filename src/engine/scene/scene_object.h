@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/type_name.h"
@@ -58,11 +59,21 @@ class SceneObject final : public Object {
     Attach(std::move(c), detail::HooksOf<T>());
     return ref;
   }
+  // The first live component that is a T. Answers are remembered per type until a component
+  // comes or goes, since UI and physics ask the same objects the same questions every frame.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
+        found = t;
+        break;
+      }
+    lookups_.push_back({type, found});
+    return found;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
@@ -96,6 +107,13 @@ class SceneObject final : public Object {
   friend class Transform;
   void Attach(std::unique_ptr<Component> c, std::uint32_t hooks);
   void RefreshActive(bool parentActive);
+  // Called whenever a component is added, marked for destruction or freed.
+  void ForgetLookups() const { lookups_.clear(); }
+
+  struct Lookup {
+    const std::type_info* type;
+    void* found;  // a T* of that type, or null
+  };
 
   World& world_;
   SceneId scene_;
@@ -107,6 +125,7 @@ class SceneObject final : public Object {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine

@@ -12,11 +12,13 @@ void World::Destroy(Object* target) {
     std::function<void(SceneObject&)> mark = [&](SceneObject& n) {
       n.MarkDestroying();
       for (auto& c : n.components_) c->MarkDestroying();
+      n.ForgetLookups();
       for (SceneObject* child : n.children_) mark(*child);
     };
     mark(*o);
-  } else if (dynamic_cast<Component*>(target)) {
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
     target->MarkDestroying();
+    c->Owner().ForgetLookups();
   } else {
     return;  // other objects are freed by their owners
   }
@@ -70,6 +72,7 @@ void World::FreeTree(SceneObject& n) {
     if (onFreed) onFreed(c.get());
   }
   n.components_.clear();
+  n.ForgetLookups();
   if (onFreed) onFreed(&n);
   for (auto& slot : objects_)
     if (slot.get() == &n) {
@@ -88,8 +91,10 @@ void World::FreeComponent(Component& c) {
   scheduler_.CancelAll(&c);
   if (onFreed) onFreed(&c);
   auto& list = c.owner_->components_;
+  SceneObject& owner = *c.owner_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }),
              list.end());
+  owner.ForgetLookups();
 }
 
 void World::Compact() {

@@ -1,4 +1,6 @@
 // A bot's outfit completed at once when the show begins.
+#include <algorithm>
+
 #include "character/item_event_rs.h"
 #include "character/user_data_service.h"
 #include "engine/core/random.h"
@@ -22,7 +24,12 @@ void Bot::AutoEquipItem() {
   const bool few = _pickItem == PickItem::FewItems;
   if (few) defaultClothing = ShuffledPlan(defaultClothing);
   const bool first = UserDataService::GetPlayCount() == 0;
-  if (first && (_silly1 || _silly2)) UnequipAll();
+  // A comic rival changes into her set from scratch, her face included: the face she put on at
+  // a station goes with the rest, so she puts on her set's own again.
+  if (first && (_silly1 || _silly2)) {
+    UnequipAll();
+    bemotion = false;
+  }
   const auto fromSet = [&](const DictionaryLite<ItemType, std::string>& set, bool on, ItemType t) {
     return first && on && set.Contains(t);
   };
@@ -61,6 +68,13 @@ void Bot::AutoEquipItem() {
         break;
       }
     }
+  }
+  // Her plan may hold no face: the one taken off with the rest goes back on, or her face would
+  // show as a blank mask.
+  const bool faceStep = std::any_of(steps.begin(), steps.end(), [](const ShowTimeStep& s) { return s.kind == ShowTimeKind::Emotion; });
+  if (first && (_silly1 || _silly2) && !faceStep) {
+    const auto& set = _silly1 ? _sillySet1 : _sillySet2;
+    EquipEmotion("Emotion" + (set.Contains(ItemType::Emotion) ? set.GetValueByKey(ItemType::Emotion) : TwoDigits(1 + random.Range(0, 18))), nullptr);
   }
   if (first && _silly2 && dirtPrank) dirtPrank(*this);
 }

@@ -69,6 +69,14 @@ void DemonstrationCameraSystem::StopDemonstration() {
   tDelayCall.Kill();
 }
 
+void DemonstrationCameraSystem::HoldReveal() {
+  StopDemonstration();
+  SceneObject* at = revealPath.point1.TryGet();
+  if (!at) return;
+  if (SceneObject* c = cam.TryGet()) c->GetTransform().SetLocalEulerAngles(at->GetTransform().LocalEulerAngles());
+  if (SceneObject* anchor = camPos.TryGet()) anchor->GetTransform().SetPosition(at->GetTransform().Position());
+}
+
 void DemonstrationCameraSystem::OnDisabled() {
   try {
     ResetPos();

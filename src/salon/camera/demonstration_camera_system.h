@@ -21,6 +21,8 @@ class DemonstrationCameraSystem : public engine::Component {
   engine::Ref<engine::SceneObject> camPos;  // the anchor moved along the paths
   engine::Ref<engine::SceneObject> cam;     // the camera whose orientation each path sets
   std::vector<CamPath> camPaths;
+  // The shot held while the winner is announced, outside the walk chain: point1 only.
+  CamPath revealPath;
   std::vector<engine::Ref<engine::SceneObject>> shadows;    // floor markers by list position
   std::vector<engine::Ref<engine::SceneObject>> shadowPos;  // their rest spots
   std::vector<engine::Ref<engine::SceneObject>> shadowMap;  // height references while walking
@@ -28,6 +30,9 @@ class DemonstrationCameraSystem : public engine::Component {
   void ResetPos();
   void StartDemonstration(int i);
   void StopDemonstration();
+  // Stops the chain and holds the camera on revealPath until the next chain starts; does nothing
+  // but stop when revealPath has no point.
+  void HoldReveal();
   void SkipCatwalkDisableShadow();
   void ToggleShadow(int index, bool active);
   void SelectShadow(int index);

@@ -13,6 +13,7 @@
 #include "events/my_ga_event.h"
 #include "salon/bots/bot.h"
 #include "salon/camera/camera_zoom_event.h"
+#include "salon/camera/demonstration_camera_system.h"
 #include "salon/map/map_navigator.h"
 #include "salon/player/player.h"
 #include "salon/player/player_cameras.h"
@@ -73,6 +74,7 @@ void GamePlayManager::ShowCatwalkResult() {
   if (phase_ != Phase::Show) return;
   phase_ = Phase::Results;
   MyGAEvent::LogTutorialCheckPoint(0, 19);
+  if (DemonstrationCameraSystem* cams = catwalkCameraSystem.TryGet()) cams->HoldReveal();
   CameraZoomEvent::OnZoomVirtualCameraNoDamping(kRevealFieldOfView, kRevealZoomSeconds);
   if (MapNavigator* map = MapNavigator::Instance()) map->inRoom = false;
   SetUpResultTable();

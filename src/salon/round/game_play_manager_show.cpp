@@ -42,7 +42,11 @@ void GamePlayManager::ShowTime() {
   if (RotateView* view = rotateView.TryGet()) view->SetEnabled(true);
   if (Shadow* s = shadow.TryGet()) s->Owner().SetActive(false);
   if (ui) ui->ShowUI(UIType::TheFashionShowHasBegun, 0);
-  if (VirtualCamera* c = camNoDamping.TryGet()) c->priority = kStagePriority;
+  // A cut to the hall: a blend would fly from the salon, already hidden, through empty space.
+  if (VirtualCamera* c = camNoDamping.TryGet()) {
+    c->priority = kStagePriority;
+    c->blendIn = engine::CameraBlend{engine::BlendCurve::Cut, 0};
+  }
   HoldNoDampingAt(catWalkStartPos);
   if (engine::SceneObject* r = room.TryGet()) r->SetActive(false);
   if (engine::SceneObject* s = catwalkStage.TryGet()) s->SetActive(true);
@@ -65,6 +69,7 @@ void GamePlayManager::ShowTime() {
 // Two seconds in: everybody backstage in list order, the catwalk screen up.
 void GamePlayManager::ShowAfterCatwalkSetUp() {
   if (engine::Camera* c = camera.TryGet()) c->depth = kStageCameraDepth;
+  if (VirtualCamera* c = camNoDamping.TryGet()) c->blendIn.reset();  // live by now: the cut is spent
   if (Player* p = player.TryGet()) {
     p->HandleAnimColliders(true);
     p->CanMove(false);

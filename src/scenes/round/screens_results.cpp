@@ -1,17 +1,16 @@
 // The round's end: the reveal banner, the result table and the gold claim with its needle.
+#include "engine/ui/layout/layout_group.h"
 #include "scenes/round/screens_parts.h"
 #include "scenes/round/widgets_dial.h"
 #include "scenes/round/widgets_fit_rows.h"
 #include "scenes/round/widgets_picture.h"
+#include "scenes/round/widgets_result_table.h"
 #include "scenes/round/widgets_rows.h"
 
 namespace scenes::round {
 namespace {
 
 constexpr int kRows = 6;
-constexpr glm::vec2 kTable{920, 970};  // with six rows
-constexpr float kTableTop = -330;       // from the top middle
-constexpr float kRowHeight = 112, kRowGap = 22;
 constexpr glm::vec2 kClaimCard{940, 1120};
 constexpr float kDialWidth = 780;
 // The needle's sectors: the best in the middle, where the needle is quickest. The ends (0 and 1)
@@ -31,17 +30,21 @@ void BuildReveal(engine::SceneObject& hud, UIManager& ui) {
 }
 
 void BuildTable(engine::SceneObject& hud, UIManager& ui, RoundScreens& out) {
-  kit::PanelParts panel = kit::Panel(hud, "ResultTable", "Results", kTable);
-  kit::Place(panel.card, {0.5f, 1}, {0, kTableTop});
+  kit::PanelParts panel = kit::Panel(hud, "ResultTable", "Results", {table::kWidth, table::CardHeight(kRows)});
+  kit::Place(panel.card, {0.5f, 1}, {0, -table::kTop});
+  // Rows close under the banner and close to the bottom edge: the card holds nothing else, and
+  // the podium behind it needs the room.
+  kit::RectOf(panel.body).Stretch(44, table::kPadBottom, 44, table::kPadTop);
+  if (auto* column = panel.body.GetComponent<engine::LayoutGroup>()) column->spacing = {0, table::kRowGap};
   for (int i = 0; i < kRows; ++i) out.results.push_back(&ResultRow(panel.body, "row" + std::to_string(i + 1), i + 1));
   auto& fit = panel.card.AddComponent<FitToRows>();
   fit.rows = &panel.body;
-  fit.rowHeight = kRowHeight;
-  fit.spacing = kRowGap;
-  fit.chrome = kTable.y - kRows * kRowHeight - (kRows - 1) * kRowGap;
+  fit.rowHeight = table::kRowHeight;
+  fit.spacing = table::kRowGap;
+  fit.chrome = table::CardHeight(0);
   // Under the card wherever its bottom is.
-  kit::ButtonParts next = kit::PillButton(panel.card, "hideResultTable", "Continue", kit::Role::Confirm, {480, 136});
-  kit::Place(next.object, {0.5f, 0}, {0, -190});
+  kit::ButtonParts next = kit::PillButton(panel.card, "hideResultTable", "Continue", kit::Role::Confirm, {480, table::kButtonHeight});
+  kit::Place(next.object, {0.5f, 0}, {0, -(table::kLip + table::kButtonGap + table::kButtonHeight)});
   out.hideResultTable = &next.button;
   Register(ui, UIType::ResultTable, panel.object);
 }

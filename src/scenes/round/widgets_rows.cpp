@@ -1,11 +1,12 @@
 #include "scenes/round/widgets_rows.h"
 
 #include "scenes/kit/kit.h"
+#include "scenes/round/widgets_result_table.h"
 
 namespace scenes::round {
 namespace {
 
-constexpr float kRowHeight = 112, kRowWidth = 840;
+constexpr float kRowHeight = table::kRowHeight, kRowWidth = 840;
 
 glm::vec4 PlaceColour(int place) {
   switch (place) {
@@ -48,10 +49,10 @@ ResultsRow& ResultRow(engine::SceneObject& parent, std::string name, int place) 
   RowFace(gold, kit::colour::kRowGold, kit::colour::kRowGoldLip);
   gold.SetActive(false);
 
-  engine::SceneObject& disc = kit::Box("Place", root, {80, 80}, {0, 0.5f}, {62, 0});
+  engine::SceneObject& disc = kit::Box("Place", root, {72, 72}, {0, 0.5f}, {22, 0});
   kit::ShapeStyle badge;
   badge.face = PlaceColour(place);
-  badge.radius = 40;
+  badge.radius = 36;
   badge.rim = 5;
   badge.lipHeight = 0;
   kit::AddShape(disc, badge).touchable = false;
@@ -61,10 +62,12 @@ ResultsRow& ResultRow(engine::SceneObject& parent, std::string name, int place) 
   engine::Text& placeText = kit::AddLabel(disc, "Text", std::to_string(place), number);
 
   engine::Text& nameText = kit::AddLabel(root, "Name", "", Ink(kit::size::kBodyText));
-  kit::RectOf(nameText.Owner()).Stretch(120, 0, 440, 0);
+  // Between the place disc (22 to 94) and the star icon (its right edge 400 from the row's):
+  // a long name shrinks rather than run under either.
+  kit::RectOf(nameText.Owner()).Stretch(108, 0, 470, 0);
 
   auto score = [&](const char* label, const char* icon, float iconFromRight) -> engine::Text& {
-    kit::AddIcon(root, icon, {66, 66}, {1, 0.5f}, {-iconFromRight, 0}).Owner().SetName(std::string(label) + "Icon");
+    kit::AddIcon(root, icon, {62, 62}, {1, 0.5f}, {-iconFromRight, 0}).Owner().SetName(std::string(label) + "Icon");
     constexpr float kWidth = 124;
     engine::SceneObject& box = kit::Box(label, root, {kWidth, kRowHeight}, {1, 0.5f}, {-iconFromRight + 42 + kWidth, 0});
     return kit::AddLabel(box, "Text", "0", Ink(kit::size::kNumberText, {0, 0.5f}));

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the round's lists, in the kit's look.
 //
-//   ResultRow  one line of the result table (112 high): a place disc in the colour of its place,
+//   ResultRow  one line of the result table (table::kRowHeight high): a place disc in the colour of its place,
 //              the name, a star and the stars, a coin and the gold. Its ResultsRow fills it; the
 //              gold face under the texts is the row's userOutLine, shown on the player's row.
 //   RankRow    one line of the rank-title list (100 high): a star, the star range on a violet chip, the

@@ -6,6 +6,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
+#include "scenes/places/places.h"
 #include "scenes/salon/room_atlas.h"
 #include "scenes/salon/room_mesh.h"
 
@@ -36,5 +37,16 @@ void BuildRoomWalls(RoomKit& kit);
 void BuildRoomFurniture(RoomKit& kit, RoomMesh& decor);
 void BuildRoomLights(RoomKit& kit, RoomMesh& decor, RoomMesh& bulbs);
 void BuildRoomSigns(RoomKit& kit, RoomMesh& decor);
+
+// Where a department's sign hangs: on the wall behind a department that backs onto a long wall,
+// facing into the room, or from the ceiling over an island, lettered on both faces down the
+// room (its front is then +x, toward the entrance).
+struct SignSpot {
+  glm::vec3 centre;
+  glm::vec3 front;     // the way the lettered face looks
+  bool hanging;
+  float letterHeight;
+};
+SignSpot DepartmentSignSpot(const Department& d);
 
 }  // namespace scenes

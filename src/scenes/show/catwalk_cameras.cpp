@@ -19,6 +19,8 @@ constexpr float kLead = 1.15f;           // how far ahead of the walker the fron
 constexpr float kEyeHeight = 1.2f;       // above the runway
 constexpr float kMarkerLift = 0.012f;    // over the stage, so the disc never flickers into it
 constexpr float kHalfWalk = kWalkSeconds / 2;
+constexpr glm::vec3 kRevealAt{0, 2.8f, kBarFar - 3.2f};
+constexpr glm::vec3 kRevealLook{0, 1.2f, kEnd.z + 3.5f};
 
 
 }  // namespace
@@ -52,6 +54,9 @@ void CatwalkCameraPaths(engine::SceneObject& points, DemonstrationCameraSystem& 
       {false, point("CamEnd", hold, framed), {}, kPoseSeconds},
       {true, point("CamOut1", c1, kEnd + chest + glm::vec3(0.3f, 0, 0)), point("CamOut2", c2, kOut + chest), kOutSeconds},
   };
+  // The winner's announcement: the whole hall from beyond the cross bar, straight up the empty,
+  // lit runway to the stage, the audience on both sides.
+  cameras.revealPath = {false, point("CamReveal", kRevealAt, kRevealLook), {}, 0};
 }
 
 void FloorMarkers(engine::SceneObject& stage, engine::SceneObject& points, DemonstrationCameraSystem& cameras) {

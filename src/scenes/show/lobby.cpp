@@ -9,6 +9,7 @@
 #include "scenes/salon/room_nav.h"
 #include "scenes/show/lettering.h"
 #include "scenes/show/lobby_layout.h"
+#include "scenes/show/podium_camera.h"
 #include "scenes/show/show_decor.h"
 #include "scenes/show/show_points.h"
 
@@ -199,15 +200,18 @@ LobbyPlace BuildLobby(engine::SceneObject& world) {
     const float yaw = i == 0 ? 270 : glm::degrees(std::atan2(toPlayer.x, toPlayer.z));
     place.lobbySpawns.push_back(MakePoint(points, "LobbySpawn" + std::to_string(i), p, {0, yaw, 0}));
   }
+  // The podium shot of a phone screen with all six in; PodiumCamera moves it for the screen in use.
+  const glm::vec3 rankCamera = FramePodium(9.f / 16, kResultsFov, static_cast<int>(kSteps.size())).position;
   for (std::size_t row = 0; row < kSteps.size(); ++row) {
-    const Step& s = kSteps[row];
-    const float x = kPodiumX + (row < 3 ? 0.05f : kFloorSpotForward);
+    const glm::vec3 spot = RankSpot(row);
     // Each turned to the podium camera, so that the ends of the row do not look past it.
-    const glm::vec3 toCamera = kRankCamera - glm::vec3(x, 0, s.z);
+    const glm::vec3 toCamera = rankCamera - glm::vec3(spot.x, 0, spot.z);
     const float yaw = glm::degrees(std::atan2(toCamera.x, toCamera.z));
-    place.rankPos.push_back(MakePoint(points, "RankPos" + std::to_string(row), {x, s.top, s.z}, {0, yaw, 0}));
+    place.rankPos.push_back(MakePoint(points, "RankPos" + std::to_string(row), spot, {0, yaw, 0}));
   }
-  place.showRankPos = MakePoint(points, "ShowRankPos", kRankCamera, kRankCameraTurn);
+  place.showRankPos = MakePoint(points, "ShowRankPos", rankCamera, kPodiumTurn);
+  auto& podiumCamera = place.showRankPos->AddComponent<PodiumCamera>();
+  for (const Point& spot : place.rankPos) podiumCamera.spots.push_back(spot);
   return place;
 }
 

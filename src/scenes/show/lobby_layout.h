@@ -3,12 +3,15 @@
 // bounds, the podium's steps and spots, and where the contestants wait. The podium faces +x.
 
 #include <array>
+#include <cstddef>
 
 #include <glm/vec3.hpp>
 
 namespace scenes::show::lobby {
 
-inline constexpr float kBackX = -9, kFrontX = 11, kHalfDepth = 7, kCeiling = 7;
+// The ceiling is high enough for the podium shot of a short (3:4) screen, which looks down on
+// the six from above the result table's reach.
+inline constexpr float kBackX = -9, kFrontX = 11, kHalfDepth = 7, kCeiling = 8.5f;
 
 // The podium's centre line, and its steps by result row: centre (x, z), width, top height.
 inline constexpr float kPodiumX = -6;
@@ -26,9 +29,12 @@ inline constexpr std::array<Step, 6> kSteps{{
 inline constexpr float kFloorSpotForward = 0.35f;  // the floor spots stand a little ahead
 inline constexpr float kStepDepth = 1.0f;
 
-// The podium camera: far enough out that the six fit the width of a portrait frame at 110.
-inline constexpr glm::vec3 kRankCamera{kPodiumX + 3.7f, 1.7f, -0.45f};
-inline constexpr glm::vec3 kRankCameraTurn{6, 270, 0};
+// Where the contestant of result row `row` stands: on her step's top, or on her floor spot.
+inline constexpr glm::vec3 RankSpot(std::size_t row) {
+  const Step& s = kSteps[row];
+  return {kPodiumX + (row < 3 ? 0.05f : kFloorSpotForward), s.top, s.z};
+}
+
 
 inline constexpr std::array<glm::vec3, 7> kSpawns{{
     {4.5f, 0, 0},                                    // the player

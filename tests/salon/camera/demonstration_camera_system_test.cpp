@@ -106,6 +106,23 @@ TEST_F(CatwalkCameraTest, StartingAgainReplacesTheRunningChain) {
   EXPECT_NEAR(At().z, -4.1f, 0.25f);
 }
 
+// The reveal comes as the last walk's chain may still be moving the anchor: the held shot wins.
+TEST_F(CatwalkCameraTest, TheRevealStopsTheChainAndHoldsItsShot) {
+  system_->revealPath = {false, Point("Reveal", {0, 4, -9}, {12, 0, 0}), {}, 0};
+  system_->StartDemonstration(0);
+  Seconds(0.5);
+  system_->HoldReveal();
+  EXPECT_VEC3_NEAR(At(), glm::vec3(0, 4, -9), 1e-4f);
+  EXPECT_LT(TurnedFrom({12, 0, 0}), 0.1f);
+  Seconds(3);
+  EXPECT_VEC3_NEAR(At(), glm::vec3(0, 4, -9), 1e-4f);
+  system_->revealPath = {};
+  system_->StartDemonstration(1);
+  system_->HoldReveal();  // no shot: the chain still stops, the camera stays where it was
+  Seconds(1);
+  EXPECT_VEC3_NEAR(At(), glm::vec3(2, 1, -6), 1e-4f);
+}
+
 TEST_F(CatwalkCameraTest, DisablingPutsTheCameraBackOnTheFirstPoint) {
   system_->StartDemonstration(2);
   Seconds(0.5);

@@ -12,6 +12,7 @@
 #include "scenes/hud.h"
 #include "scenes/kit/parts.h"
 #include "scenes/round/screens.h"
+#include "scenes/round/widgets_result_table.h"
 #include "scenes/screens_fixture.h"
 
 namespace {
@@ -206,7 +207,7 @@ TEST_F(RoundScreensTest, ResultsAndTheClaim) {
   const float six = scenes::kit::RectOf(card).Rect().Height();
   for (int i = 3; i < 6; ++i) screens.results[i]->Owner().SetActive(false);
   Look("results_three", {"hideResultTable"});
-  EXPECT_NEAR(scenes::kit::RectOf(card).Rect().Height(), six - 3 * (112 + 22), 1);
+  EXPECT_NEAR(scenes::kit::RectOf(card).Rect().Height(), six - 3 * (scenes::round::table::kRowHeight + scenes::round::table::kRowGap), 1);
 
   ui->HideUI(UIType::ResultTable, 0);
   Show({UIType::ClaimGold});

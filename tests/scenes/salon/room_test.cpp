@@ -17,6 +17,7 @@
 #include "salon/map/switch_transparent_material.h"
 #include "scenes/salon/room.h"
 #include "scenes/salon/room_nav.h"
+#include "scenes/salon/room_parts.h"
 #include "support/engine_fixture.h"
 #include "support/headless_gl.h"
 
@@ -117,6 +118,32 @@ TEST_F(SalonRoomTest, SpawnsAndSlotsStandOnFreeReachableFloor) {
     EXPECT_EQ(mesh->FindPath(start, p).status, engine::PathStatus::Complete) << "point " << i;
   }
   EXPECT_GT(place.roomSpawns.size(), 12u) << "more slots than the pick-ups of a round";
+}
+
+// Island departments face the aisle just as the wall ones face the room, so the facing alone
+// cannot tell them apart: an island's sign once landed on the wall, on top of its neighbour's.
+TEST(SalonSignsTest, EachSignHangsOverItsOwnDepartmentAndNoneCoversAnother) {
+  std::vector<scenes::SignSpot> spots;
+  for (const auto& d : kDepartments) {
+    const scenes::SignSpot s = scenes::DepartmentSignSpot(d);
+    const bool byWall = d.area.max.y > scenes::kSalonFloor.max.y - 1 || d.area.min.y < scenes::kSalonFloor.min.y + 1;
+    EXPECT_EQ(s.hanging, !byWall) << d.name;
+    EXPECT_GT(s.centre.x, d.area.min.x) << d.name;
+    EXPECT_LT(s.centre.x, d.area.max.x) << d.name;
+    if (s.hanging) {
+      EXPECT_GT(std::abs(s.centre.z), d.area.min.y < 0 ? -d.area.max.y : d.area.min.y) << d.name << " over its island";
+      EXPECT_LT(std::abs(s.centre.z), d.area.min.y < 0 ? -d.area.min.y : d.area.max.y) << d.name << " over its island";
+      EXPECT_GT(s.centre.y - s.letterHeight, 2.5f) << d.name << " over the contestants' heads";
+      EXPECT_LT(s.centre.y, scenes::kWallHeight - 1) << d.name;
+    } else {
+      EXPECT_LT(scenes::kSalonFloor.max.y - std::abs(s.centre.z), 0.6f) << d.name << " on its wall";
+      EXPECT_LT(glm::dot(s.front, glm::vec3(0, 0, s.centre.z)), 0) << d.name << " faces into the room";
+    }
+    spots.push_back(s);
+  }
+  for (std::size_t a = 0; a < spots.size(); ++a)
+    for (std::size_t b = a + 1; b < spots.size(); ++b)
+      EXPECT_GT(glm::distance(spots[a].centre, spots[b].centre), 2.5f) << kDepartments[a].name << " and " << kDepartments[b].name;
 }
 
 TEST_F(SalonRoomTest, TheGroundIsWalkableWhileTheRoomIsHiddenAndKeepsOutOfFurniture) {

@@ -7,6 +7,8 @@
 #include "character/character.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics_queries.h"
+#include "scenes/show/lobby_layout.h"
+#include "scenes/show/podium_camera.h"
 #include "scenes/show/show_fixture.h"
 
 namespace {
@@ -84,6 +86,36 @@ TEST_F(LobbyTest, ThePodiumShotShowsAllSixFacesAndStaysInBudget) {
               static_cast<unsigned long long>(place.triangles), static_cast<unsigned long long>(place.drawCalls),
               static_cast<unsigned long long>(renderer->LastStats().triangles),
               static_cast<unsigned long long>(renderer->LastStats().drawCalls));
+}
+
+// At the results the table hangs from the top and the banner ad sits at the bottom: for every
+// screen shape the game holds and both table sizes (the first round's three, later six), the
+// podium shot puts each contestant in use, feet to name tag, in the band between, as the real
+// camera sees it.
+TEST_F(LobbyTest, ThePodiumShotKeepsEveryoneBetweenTheTableAndTheBanner) {
+  for (float aspect : {9.f / 21, 9.f / 16, 3.f / 4})
+    for (int rows : {3, 6}) {
+      const scenes::show::PodiumShot shot = scenes::show::FramePodium(aspect, kPodiumFov, rows);
+      EXPECT_TRUE(shot.fits) << aspect << " " << rows;
+      EXPECT_LT(shot.position.y, scenes::show::lobby::kCeiling) << "under the ceiling";
+      camera->Owner().GetTransform().SetPosition(scenes::kLobbyCentre + shot.position);
+      camera->Owner().GetTransform().SetEulerAngles(scenes::show::kPodiumTurn);
+      camera->fieldOfView = kPodiumFov;
+      const glm::mat4 viewProjection = camera->Projection(aspect) * camera->View();
+      const scenes::show::ScreenBand band = scenes::show::FreeBand(aspect, rows);
+      for (int row = 0; row < rows; ++row)
+        for (const glm::vec3& corner : scenes::show::PodiumSpotCorners(row)) {
+          const glm::vec4 clip = viewProjection * glm::vec4(scenes::kLobbyCentre + corner, 1);
+          ASSERT_GT(clip.w, 0);
+          const glm::vec2 p = glm::vec2(clip) / clip.w;
+          EXPECT_GT(p.y, band.bottom) << aspect << " rows " << rows << ": rank " << row << " under the banner";
+          EXPECT_LT(p.y, band.top) << aspect << " rows " << rows << ": rank " << row << " under the table";
+          EXPECT_LT(std::abs(p.x), 0.95f) << aspect << " rows " << rows << ": rank " << row << " off the side";
+        }
+    }
+  // The table of six reaches lower than that of three, so the band is thinner and the shot wider.
+  EXPECT_LT(scenes::show::FreeBand(9.f / 16, 6).top, scenes::show::FreeBand(9.f / 16, 3).top);
+  EXPECT_GT(scenes::show::FramePodium(9.f / 16, kPodiumFov, 6).position.x, scenes::show::FramePodium(9.f / 16, kPodiumFov, 3).position.x);
 }
 
 // The rivals stroll on the scene's walkable ground: every spawn is on it and joined to the

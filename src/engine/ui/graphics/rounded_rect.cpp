@@ -58,9 +58,17 @@ void RoundedShape(UiMesh& mesh, const UiRect& rect, float radius, int cornerStep
   mesh.Triangle(previous, firstOut, first);
 }
 
+// Enough steps a corner that no chord strays a quarter pixel from the arc, and no more than asked.
+int StepsFor(float radiusPixels, int most) {
+  if (radiusPixels <= 0.25f) return 1;
+  const float perStep = 2 * std::acos(1 - 0.25f / radiusPixels);
+  return std::clamp(int(std::ceil(glm::half_pi<float>() / perStep)), 1, std::max(1, most));
+}
+
 void RoundedRect::Populate(UiMesh& mesh, const UiRect& rect, UiContext& context) {
   mesh.SetTexture(context.white);
   const float feather = 1.f / std::max(context.pixelsPerUnit, 1e-3f);
+  const int cornerSteps = StepsFor(radius * context.pixelsPerUnit, this->cornerSteps);
   const glm::vec4 fade{1, 1, 1, DrawColor().a};
   if (lipHeight > 0) {
     const UiRect lip{{rect.min.x, rect.min.y - lipHeight}, {rect.max.x, rect.max.y - lipHeight}};
