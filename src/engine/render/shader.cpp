@@ -1,5 +1,7 @@
 #include "engine/render/shader.h"
 
+#include <cstring>
+
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -69,8 +71,11 @@ Shader::Shader(std::string name, std::string_view vertex, std::string_view fragm
 Shader::~Shader() { glDeleteProgram(program_); }
 
 GLint Shader::Location(const char* uniform) {
+  for (const auto& [name, location] : recent_)
+    if (name == uniform && std::strcmp(name, uniform) == 0) return location;
   auto it = locations_.find(uniform);
   if (it == locations_.end()) it = locations_.emplace(uniform, glGetUniformLocation(program_, uniform)).first;
+  if (recent_.size() < kRecent) recent_.push_back({uniform, it->second});
   return it->second;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 
@@ -38,6 +40,10 @@ class Shader {
   std::string name_;
   GLuint program_ = 0;
   std::unordered_map<std::string, GLint> locations_;
+  // The first names asked for, by address (checked by content too), before the map: a frame asks
+  // the same literals thousands of times.
+  static constexpr std::size_t kRecent = 32;
+  std::vector<std::pair<const char*, GLint>> recent_;
 };
 
 }  // namespace engine
