@@ -1,6 +1,10 @@
 #include "engine/render/mesh_upload.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
+
+#include <meshoptimizer.h>
 
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
@@ -22,6 +26,28 @@ void Float(GLuint attribute, int count, GLenum type, bool normalised, std::size_
   if (!present) return glDisableVertexAttribArray(attribute);
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, type, normalised, 0, reinterpret_cast<const void*>(offset));
+}
+
+// `indices` with each submesh's triangles reordered so that they reuse the vertices just shaded
+// (a vertex stage that keeps only a few recent vertices shades fewer); as given when ranges overlap.
+void AppendInDrawOrder(std::vector<std::uint32_t>& out, const std::vector<std::uint32_t>& indices,
+                       std::vector<Submesh> ranges, std::size_t vertices) {
+  const std::size_t at = out.size();
+  out.insert(out.end(), indices.begin(), indices.end());
+  if (ranges.empty()) ranges.push_back({0, std::uint32_t(indices.size())});
+  std::sort(ranges.begin(), ranges.end(), [](Submesh a, Submesh b) { return a.firstIndex < b.firstIndex; });
+  for (std::size_t i = 1; i < ranges.size(); ++i)
+    if (ranges[i].firstIndex < ranges[i - 1].firstIndex + ranges[i - 1].indexCount) return;
+  for (Submesh r : ranges)
+    meshopt_optimizeVertexCache(out.data() + at + r.firstIndex, indices.data() + r.firstIndex, r.indexCount, vertices);
+}
+
+// The mesh's indices, then each level's.
+std::vector<std::uint32_t> DrawOrder(const Mesh& mesh) {
+  std::vector<std::uint32_t> all;
+  AppendInDrawOrder(all, mesh.indices, mesh.submeshes, mesh.positions.size());
+  for (const MeshLod& lod : mesh.lods) AppendInDrawOrder(all, lod.indices, lod.submeshes, mesh.positions.size());
+  return all;
 }
 
 }  // namespace
@@ -61,13 +87,8 @@ bool UploadMesh(const Mesh& mesh, std::uint64_t context) {
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes.size()), bytes.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-  if (mesh.lods.empty()) {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * 4), mesh.indices.data(), GL_STATIC_DRAW);
-  } else {  // the mesh's indices, then each level's
-    std::vector<std::uint32_t> all(mesh.indices);
-    for (const MeshLod& lod : mesh.lods) all.insert(all.end(), lod.indices.begin(), lod.indices.end());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * 4), all.data(), GL_STATIC_DRAW);
-  }
+  const std::vector<std::uint32_t> all = DrawOrder(mesh);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * 4), all.data(), GL_STATIC_DRAW);
   Float(kPosition, 3, GL_FLOAT, false, position, true);
   Float(kNormal, 3, GL_FLOAT, false, normal, !mesh.normals.empty());
   Float(kUv, 2, GL_FLOAT, false, uv, !mesh.uvs.empty());
