@@ -15,9 +15,10 @@ constexpr const char* kFile = R"({
   "scene": 0,
   "scenes": [{"nodes": [0]}],
   "nodes": [
-    {"name": "Skirt07", "children": [1, 2], "extras": {"item": {"kind": "Skirt", "id": "07", "cloth": ["Skirt_L"], "tint": "T"}}},
+    {"name": "Skirt07", "children": [1, 2, 3], "extras": {"item": {"kind": "Skirt", "id": "07", "cloth": ["Skirt_L"], "tint": "T"}}},
     {"name": "Plain"},
-    {"name": "Collider", "translation": [0, 1, 2], "extras": {"collider": {"shape": "capsule", "radius": 0.05, "height": 0.4}}}
+    {"name": "Collider", "translation": [0, 1, 2], "extras": {"collider": {"shape": "capsule", "radius": 0.05, "height": 0.4}}},
+    {"name": "Shin", "translation": [0, 1, 2], "extras": {"collider": {"shape": "capsule", "radius": 0.05, "from": [0, 0.2, 0], "to": [0, -0.2, 0.1]}}}
   ]
 })";
 
@@ -25,7 +26,7 @@ using NodeExtrasTest = EngineTest;
 
 TEST_F(NodeExtrasTest, TheLoaderKeepsNodeExtrasWholeAndInstancesCarryThem) {
   const auto model = engine::LoadGltf(kFile, "items/Skirt07.gltf", {});
-  ASSERT_EQ(model->nodes.size(), 3u);
+  ASSERT_EQ(model->nodes.size(), 4u);
   EXPECT_EQ(model->nodes[0].extras["item"]["cloth"], nlohmann::json::array({"Skirt_L"}));
   EXPECT_EQ(model->nodes[0].extras["item"]["id"], "07") << "a text that looks like a number stays a text";
   EXPECT_TRUE(model->nodes[1].extras.is_null());
@@ -55,7 +56,13 @@ TEST_F(NodeExtrasTest, AClothColliderFromItsNodeDescription) {
   EXPECT_NEAR(glm::length(shape.b - glm::vec3(0, 1.15f, -2)), 0, 1e-5f);
   EXPECT_FLOAT_EQ(shape.radius, 0.05f);
 
-  for (const char* bad : {R"({"shape": "capsule", "height": 0.4})", R"({"shape": "cube", "radius": 0.1})",
+  // Given by its end points, off the node's centre: the forward end is mirrored with the node.
+  engine::SceneObject& shinNode = *instance.Find("Skirt07/Shin");
+  const engine::cloth::Capsule shin = engine::AddClothCollider(shinNode, *engine::ExtrasOf(shinNode, "collider")).WorldShape();
+  EXPECT_NEAR(glm::length(shin.a - glm::vec3(0, 1.2f, -2)), 0, 1e-5f);
+  EXPECT_NEAR(glm::length(shin.b - glm::vec3(0, 0.8f, -2.1f)), 0, 1e-5f);
+
+  for (const char* bad : {R"({"shape": "capsule", "height": 0.4})", R"({"shape": "capsule", "radius": 0.1, "from": [0, 0, 0], "to": [0, 1]})", R"({"shape": "cube", "radius": 0.1})",
                           R"({"shape": "capsule", "radius": 0.1, "height": 0.4, "axis": "w"})", R"({"shape": "sphere", "radius": 0})"}) {
     SCOPED_TRACE(bad);
     try {

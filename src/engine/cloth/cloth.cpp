@@ -61,6 +61,7 @@ void Cloth::Build() {
   const std::size_t n = restPosition_.size();
   for (auto* v : {&pos_, &prev_, &animated_, &animatedBefore_, &animatedAtStep_, &out_, &target_}) v->assign(n, glm::vec3(0));
   lengths_.assign(n, 0);
+  animatedTurn_.assign(n, glm::quat(1, 0, 0, 0));
   built_ = true;
   restart_ = true;
 }

@@ -49,8 +49,9 @@ class Cloth : public Component {
   std::vector<std::vector<Ref<SceneObject>>> chains;  // each: the root, then the joints down
   std::vector<Ref<ClothCollider>> colliders;
   // The chains, in order, stand side by side round a closed loop (a skirt's strips): the link
-  // between joint i of each chain and joint i of the next is kept out of the colliders too, so
-  // that a leg cannot pass between two strips.
+  // between joint i of each chain and joint i of the next is kept out of the colliders too, and so
+  // is the middle of the patch between two such links, so that a leg cannot pass between two
+  // strips nor between two rows.
   bool ring = false;
 
   ~Cloth() override;
@@ -97,12 +98,12 @@ class Cloth : public Component {
   const Frame& FrameOf(const SceneObject& root);
   bool Animate(Chain& chain);
   void LinkRows();
-  void Write(const Chain& chain);
+  void Write(std::size_t index);  // into simulated_
 
   std::vector<Chain> simulated_;
   // One entry per chain bone, chain after chain.
   std::vector<glm::vec3> restPosition_, restScale_;
-  std::vector<glm::quat> restRotation_;
+  std::vector<glm::quat> restRotation_, animatedTurn_;  // animatedTurn_: world turns in the animated pose
   std::vector<glm::vec3> pos_, prev_, animated_, animatedBefore_, animatedAtStep_, out_;
   std::vector<float> lengths_;
   std::vector<cloth::Capsule> shapes_;

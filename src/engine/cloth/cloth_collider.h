@@ -28,8 +28,11 @@ class ClothCollider : public Component {
 
 // A collider on `object` from its model node's description, {"shape": "sphere" | "capsule",
 // "radius": r, "height": h (a capsule's full length, its caps included), "axis": "x" | "y" | "z"}
-// (the capsule centred on the object, along the object's axis; y when not given). Throws
-// std::runtime_error naming the object for a description it cannot read.
+// (the capsule centred on the object, along the object's axis; y when not given). A capsule may
+// give its axis' two end points instead of height and axis, "from": [x, y, z], "to": [x, y, z],
+// in the node's space as the model file has it (right-handed: z is mirrored as the loader
+// mirrors the node), for a shape that does not sit centred on its node (a shin running into the
+// foot). Throws std::runtime_error naming the object for a description it cannot read.
 ClothCollider& AddClothCollider(SceneObject& object, const nlohmann::json& description);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Cloth: a frame of the chains: their animated pose, the fixed steps, and the bones written.
 #include <algorithm>
+#include <array>
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/quaternion.hpp>
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr float kTiny = 1e-6f;
+constexpr int kLinkSweeps = 3;
 
 glm::quat RotationOf(const glm::mat4& m) {
   glm::mat3 r(m);
@@ -64,12 +66,14 @@ bool Cloth::Animate(Chain& chain) {
   glm::quat turn = f.turn * restRotation_[k0];
   glm::vec3 scale = f.scale * restScale_[k0];
   animated_[k0] = at;
+  animatedTurn_[k0] = turn;
   lengths_[k0] = 0;
   for (std::size_t k = k0 + 1; k < k0 + n; ++k) {
     at += turn * (scale * restPosition_[k]);
     turn = turn * restRotation_[k];
     scale *= restScale_[k];
     animated_[k] = at;
+    animatedTurn_[k] = turn;
     lengths_[k] = glm::length(animated_[k] - animated_[k - 1]);
   }
   return true;
@@ -107,14 +111,28 @@ void Cloth::Simulate(float seconds) {
                        {&lengths_[first], n}, shapes_, params, kStep);
       std::copy_n(&target_[first], n, &animatedAtStep_[first]);
     }
-    if (ring) LinkRows();
+    // The links pull points off their lengths; the chains take them back, and the links push
+    // again, so that what is drawn (bones keep their lengths) stays clear of the colliders.
+    for (int sweep = 0; ring && sweep < kLinkSweeps; ++sweep) {
+      LinkRows();
+      for (const Chain& chain : simulated_) {
+        if (!chain.live) continue;
+        const std::size_t first = chain.first, n = chain.bones.size();
+        cloth::KeepLengths({&pos_[first], n}, {&target_[first], n}, {&lengths_[first], n}, shapes_, params);
+      }
+    }
   }
   for (const Chain& chain : simulated_) {
     if (!chain.live) continue;
     const std::size_t first = chain.first, n = chain.bones.size();
     // Between steps the chain rides along with its animated pose.
     for (std::size_t k = first; k < first + n; ++k) out_[k] = pos_[k] + (animated_[k] - animatedAtStep_[k]);
-    Write(chain);
+  }
+  for (std::size_t c = 0; c < simulated_.size(); ++c) {
+    const Chain& chain = simulated_[c];
+    if (!chain.live) continue;
+    const std::size_t first = chain.first, n = chain.bones.size();
+    Write(c);
     for (const Ref<SceneObject>& bone : chain.bones)  // a chain hung from this one's bones moved
       if (bone.TryGet() == frame_.parent) frame_.valid = false;
     std::copy_n(&animated_[first], n, &animatedBefore_[first]);
@@ -122,9 +140,10 @@ void Cloth::Simulate(float seconds) {
   restart_ = false;
 }
 
-// Joint i of each chain and joint i of the next, round the loop: the middle of the link between
-// them is pushed out of the colliders too, carrying both, so that a collider cannot pass between
-// two chains.
+// Joint i of each chain and joint i of the next, round the loop: the link between them is pushed
+// out of the colliders too, where it comes nearest each, carrying both ends, so that a collider
+// cannot pass between two chains; and so is the patch between two such links (rows j - 1 and j),
+// carrying its corners that swing: a knee that reaches between two rows pushes the cloth there too.
 void Cloth::LinkRows() {
   const std::size_t count = simulated_.size();
   if (count < 3) return;
@@ -135,26 +154,49 @@ void Cloth::LinkRows() {
     for (std::size_t j = 1; j < std::min(a.bones.size(), b.bones.size()); ++j) {
       glm::vec3& pa = pos_[a.first + j];
       glm::vec3& pb = pos_[b.first + j];
-      const glm::vec3 middle = (pa + pb) * 0.5f;
-      glm::vec3 pushed = middle;
-      if (!cloth::PushOut(pushed, params.radius, shapes_)) continue;
-      pa += pushed - middle;
-      pb += pushed - middle;
+      cloth::PushSegmentOut(pa, pb, params.radius, shapes_);
+      // Round the hips the cloth rests on the body all the time, and pushing its patches out there
+      // as well as its links crumples it; lower down, a knee, a shin or a toe reaching into any
+      // part of a patch pushes it.
+      if (2 * j > std::min(a.bones.size(), b.bones.size()))
+        cloth::PushPatchOut(pos_[a.first + j - 1], pos_[b.first + j - 1], pa, pb, j == 1, params.radius, shapes_);
     }
   }
 }
 
-// Turns each bone so that its child lies towards the child's simulated place.
-void Cloth::Write(const Chain& chain) {
+// Turns each bone so that its child lies towards the child's simulated place. Round a ring, each
+// bone also twists about its length as the links to the strips beside it have turned since the
+// animated pose: the cloth between two strips is drawn from both strips' bones, and it lies
+// between the strips' simulated places only while the two bones agree on the turn of the link
+// between them.
+void Cloth::Write(std::size_t index) {
+  const Chain& chain = simulated_[index];
   const Frame& f = FrameOf(*chain.bones.front());
   const std::size_t k0 = chain.first, n = chain.bones.size();
+  const std::size_t count = simulated_.size();
+  std::array<const Chain*, 2> beside = {nullptr, nullptr};
+  if (ring && count >= 3) beside = {&simulated_[(index + count - 1) % count], &simulated_[(index + 1) % count]};
   glm::vec3 at = animated_[k0];
   glm::quat above = f.turn;  // the world turn of the bone's parent, as written
   glm::vec3 scale = f.scale * restScale_[k0];
   for (std::size_t i = 0, k = k0; i + 1 < n; ++i, ++k) {
     const glm::quat rest = above * restRotation_[k];
     const glm::vec3 reach = scale * restPosition_[k + 1];
-    const glm::quat turned = FromTo(rest * reach, out_[k + 1] - at) * rest;
+    const glm::vec3 along = out_[k + 1] - at;
+    glm::quat turned = FromTo(rest * reach, along) * rest;
+    const float span = glm::length(along);
+    glm::vec2 twist(0);  // the links' turns about the bone: summed cosines and sines, by length
+    for (const Chain* other : beside) {
+      if (!other || !other->live || other->bones.size() <= i + 1 || span <= kTiny) continue;
+      const std::size_t o = other->first + i;
+      auto link = [&](const std::vector<glm::vec3>& p) { return (p[o] + p[o + 1] - p[k] - p[k + 1]) * 0.5f; };
+      // The link as the bone turned so far carries it from the animated pose, and as it is now.
+      const glm::vec3 carried = turned * (glm::conjugate(animatedTurn_[k]) * link(animated_)), now = link(out_);
+      const glm::vec3 axis = along / span;
+      const glm::vec3 a = carried - axis * glm::dot(carried, axis), b = now - axis * glm::dot(now, axis);
+      twist += glm::vec2(glm::dot(a, b), glm::dot(axis, glm::cross(a, b)));
+    }
+    if (glm::dot(twist, twist) > kTiny * kTiny) turned = glm::angleAxis(std::atan2(twist.y, twist.x), along / span) * turned;
     chain.bones[i]->GetTransform().SetLocalRotation(glm::conjugate(above) * turned);
     at += turned * reach;
     above = turned;

@@ -1,7 +1,9 @@
 // model_look CONTENT OUT [--only VIEW] [--wear ITEM]... [RIG...]: contact sheets of baked rigs,
 // drawn by the game's renderer on a hidden GL context, for people to look at. One PNG a rig in
-// OUT (RIG.png): front, back, side, a face close-up, a rough pose, and the bones of head, chest,
-// hips and thighs scaled to 0.72 and to 1.7. --only draws just the named view, twice as big.
+// OUT (RIG.png): front, back, side, a face close-up, a rough pose, the smallest body (every body
+// part at the bottom of its range in CONTENT/tables/BodyRanges.json) from the front, and the
+// biggest from the front, the back, posed and in a catwalk stride seen from the side; the bones
+// are reshaped as the game's flat bones are. --only draws just the named view, twice as big.
 // --wear dresses the rig in a baked item (CONTENT/models/items/GENDER/KIND/ITEM.glb, found by
 // name) as a character does: skinned items bound to the rig's bones by name, others under the
 // rig's Attach_KIND, the body triangles they cover hidden, the default top and pants put away
@@ -12,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,9 +47,35 @@ void Turn(engine::SceneObject& rig, const char* bone, glm::vec3 degrees) {
   if (auto* b = rig.FindNamed(bone)) b->GetTransform().SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
-void Scale(engine::SceneObject& rig, float s) {
-  for (const char* bone : {"Head", "Chest", "Hips", "UpperLeg_L", "UpperLeg_R"})
-    if (auto* b = rig.FindNamed(bone)) b->GetTransform().SetLocalScale(glm::vec3(s));
+using BoneScales = std::map<std::string, glm::vec3>;
+
+// The body as the game reshapes it: its bones are flat, so a scaled bone moves its children's
+// joints without growing them. The rig's bones are nested here, so each undoes its parent's
+// scale; what hangs on a bone (items, colliders) grows with it, as it does in the game.
+void Reshape(engine::SceneObject& rig, const BoneScales& scales, const std::set<std::string>& bones) {
+  std::function<void(engine::SceneObject&, glm::vec3)> walk = [&](engine::SceneObject& o, glm::vec3 parent) {
+    glm::vec3 own = parent;
+    if (bones.count(o.Name())) {
+      const auto it = scales.find(o.Name());
+      own = it == scales.end() ? glm::vec3(1) : it->second;
+      o.GetTransform().SetLocalScale(own / parent);
+    }
+    for (auto* c : o.Children()) walk(*c, own);
+  };
+  if (auto* armature = rig.FindNamed("Armature")) walk(*armature, glm::vec3(1));
+}
+
+// Every body part of `rig` at the end of its range (BodyRanges: min or max), by bone.
+BoneScales RangeEnd(const nlohmann::json& ranges, const nlohmann::json& skeleton, const std::string& rig, const char* end) {
+  BoneScales out;
+  if (ranges.is_null() || !ranges["rigs"].contains(rig)) return out;
+  for (const auto& [part, bones] : skeleton["bodyParts"].items()) {
+    const auto& range = ranges["rigs"][rig]["parts"];
+    if (!range.contains(part)) continue;
+    const auto& v = range[part][end];
+    for (const auto& bone : bones) out[bone.get<std::string>()] = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+  }
+  return out;
 }
 
 void Rest(engine::SceneObject& rig) {
@@ -68,6 +98,18 @@ void Pose(engine::SceneObject& rig) {
   Turn(rig, "Spine", {0, 12, 0});
   Turn(rig, "Chest", {8, 0, 4});
   Turn(rig, "Head", {-10, 25, 8});
+}
+
+// A catwalk stride: the front foot reaching out, the back one lifting off behind.
+void Stride(engine::SceneObject& rig) {
+  Turn(rig, "UpperLeg_L", {-32, 0, 0});
+  Turn(rig, "LowerLeg_L", {22, 0, 0});
+  Turn(rig, "Foot_L", {-12, 0, 0});
+  Turn(rig, "UpperLeg_R", {20, 0, 0});
+  Turn(rig, "LowerLeg_R", {55, 0, 0});
+  Turn(rig, "Foot_R", {30, 0, 0});
+  Turn(rig, "UpperArm_L", {0, 0, -20});
+  Turn(rig, "UpperArm_R", {0, 0, 20});
 }
 
 nlohmann::json JsonChunk(const std::string& glb) {
@@ -116,8 +158,20 @@ std::vector<int> Dress(engine::SceneObject& rig, const nlohmann::json& rigJson, 
       engine::SceneObject& made = engine::InstantiateModel(*model, &rig);
       std::vector<engine::SkinnedMeshRenderer*> skins;
       made.GetComponentsInChildren(skins);
+      engine::SceneObject& armature = *rig.FindNamed("Armature");
+      engine::SceneObject* own = made.FindNamed(item["group"].get<std::string>());
       for (auto* skin : skins)
-        for (auto& bone : skin->bones) bone = *rig.Children().front()->FindNamed(bone->Name());
+        for (auto& bone : skin->bones) {
+          if (auto* same = armature.FindNamed(bone->Name())) {
+            bone = *same;
+            continue;
+          }
+          // A bone of the item's own (a cloth strip): its topmost such ancestor goes under the rig's
+          // bone for the nearest ancestor the rig has, keeping its local placement.
+          engine::SceneObject* strip = bone.TryGet();
+          while (strip->Parent() && strip->Parent() != own && !armature.FindNamed(strip->Parent()->Name())) strip = strip->Parent();
+          if (strip->Parent() && strip->Parent() != own) strip->SetParent(armature.FindNamed(strip->Parent()->Name()), false);
+        }
       if (auto* group = made.FindNamed(item["group"].get<std::string>())) engine::Engine::Get().GetWorld().Destroy(group);
     } else {
       auto* parent = rig.FindNamed(item["attach"].get<std::string>());
@@ -187,6 +241,13 @@ int main(int argc, char** argv) {
     auto& cameraObject = engine::CreateObject("Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.clearColor = {0.99f, 0.9f, 0.95f, 1};
+    // The smallest and the biggest body of the rig being drawn, as the game's sliders make them.
+    BoneScales smallest, biggest;
+    std::set<std::string> bones;
+    const nlohmann::json skeleton = nlohmann::json::parse(ReadFile(content / "models" / "skeleton.json"));
+    for (const auto& bone : skeleton["bones"]) bones.insert(bone["name"].get<std::string>());
+    nlohmann::json ranges;
+    if (std::filesystem::exists(content / "tables" / "BodyRanges.json")) ranges = nlohmann::json::parse(ReadFile(content / "tables" / "BodyRanges.json"));
     // The rig faces -z here: glTF's +z, mirrored by the loader.
     std::vector<View> views = {
         {"front", {0, 1.05f, -4.6f}, {0, 1.0f, 0}, nullptr},
@@ -194,8 +255,11 @@ int main(int argc, char** argv) {
         {"side", {-4.6f, 1.05f, -0.4f}, {0, 1.0f, 0}, nullptr},
         {"face", {0.25f, 1.8f, -1.3f}, {0, 1.72f, 0}, nullptr, 17},
         {"pose", {1.6f, 1.4f, -4.2f}, {0, 0.95f, 0}, Pose},
-        {"small", {0, 1.05f, -4.6f}, {0, 0.9f, 0}, [](engine::SceneObject& r) { Scale(r, 0.72f); }},
-        {"big", {0, 1.25f, -5.2f}, {0, 1.15f, 0}, [](engine::SceneObject& r) { Scale(r, 1.7f); }},
+        {"small", {0, 1.05f, -4.6f}, {0, 0.9f, 0}, [&](engine::SceneObject& r) { Reshape(r, smallest, bones); }},
+        {"big", {0, 1.25f, -5.2f}, {0, 1.15f, 0}, [&](engine::SceneObject& r) { Reshape(r, biggest, bones); }},
+        {"bigback", {0, 1.25f, 5.2f}, {0, 1.15f, 0}, [&](engine::SceneObject& r) { Reshape(r, biggest, bones); }},
+        {"bigpose", {1.9f, 1.5f, -4.8f}, {0, 1.05f, 0}, [&](engine::SceneObject& r) { Pose(r), Reshape(r, biggest, bones); }},
+        {"stride", {-4.6f, 0.8f, -1.2f}, {0, 0.7f, 0}, [&](engine::SceneObject& r) { Stride(r), Reshape(r, biggest, bones); }},
     };
     if (!only.empty()) {
       std::erase_if(views, [&](const View& v) { return v.label != only; });
@@ -205,6 +269,8 @@ int main(int argc, char** argv) {
       const auto file = content / "models" / "rigs" / (name + ".glb");
       try {
         const std::string bytes = ReadFile(file);
+        smallest = RangeEnd(ranges, skeleton, name, "min");
+        biggest = RangeEnd(ranges, skeleton, name, "max");
         auto model = engine::LoadGltf(bytes, file.string(), content);
         engine::SceneObject& rig = engine::InstantiateModel(*model);
         std::vector<std::filesystem::path> items;

@@ -14,6 +14,12 @@ constexpr float kTurn = 6.2831853f;
 constexpr float kBelowHips = 0.03f;    // a skirt's line under the hip joint, where the legs part
 constexpr float kBelowHead = 0.04f;    // long hair's line under the head joint, below the chin
 constexpr float kBand = 0.025f;        // the height band a joint's radius is measured over
+// Above the line, the item eases from the strips' roots onto its own weights over this height, so
+// that nothing parts at the line when the body under it is reshaped or bends.
+constexpr float kBlendAbove = 0.07f;
+// Skin weights along a strip ease from one segment's bone to the next over this share of a
+// segment on either side of the joint between them.
+constexpr float kJointEase = 0.2f;
 
 // The angle round the vertical axis through `centre`, 0 at the front (+z), rising towards +x, in
 // [0, 1) turns.
@@ -79,6 +85,40 @@ Strips Measure(const Frame& f, const std::vector<PieceMesh>& pieces) {
   return out;
 }
 
+// Where a vertex `along` joints down a strip of `below` segments is skinned: the bone of its
+// segment j and the share u of the next bone. Each segment's bone is turned to point at the next
+// joint's simulated place, so a vertex that bone alone carries lies on the straight line between
+// the two simulated joints, which the colliders keep clear. Sharing vertices between a segment's
+// two bones along all its length would bow its middle off that line, towards the outer side of the
+// bend at its lower joint, by up to a quarter of its length times the turn: below a knee that
+// pushes the strip forward, back into the shin. So the shares only ease from one bone to the next
+// within kJointEase of a joint, where both bones place the cloth alike; the hem joint takes none.
+std::pair<int, float> SegmentShare(float along, int below) {
+  const int own = std::min(int(along), below - 1);
+  if (below < 2) return {own, 0.f};
+  const int joint = std::clamp(int(std::lround(along)), 1, below - 1);
+  const float past = along - float(joint);
+  if (std::abs(past) >= kJointEase) return {own, 0.f};
+  const float x = (past + kJointEase) / (2 * kJointEase);
+  return {joint - 1, x * x * (3 - 2 * x)};
+}
+
+// The four heaviest of `mix` (a bone may come twice), summing to 1.
+void KeepHeaviest(std::vector<std::pair<std::uint32_t, float>> mix, glm::uvec4& joints, glm::vec4& weights) {
+  std::sort(mix.begin(), mix.end());
+  std::vector<std::pair<std::uint32_t, float>> merged;
+  for (const auto& [bone, w] : mix)
+    if (!merged.empty() && merged.back().first == bone) merged.back().second += w;
+    else merged.push_back({bone, w});
+  std::stable_sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  merged.resize(std::min<std::size_t>(4, merged.size()));
+  float sum = 0;
+  for (const auto& m : merged) sum += m.second;
+  joints = glm::uvec4(0);
+  weights = glm::vec4(0);
+  for (std::size_t k = 0; k < merged.size(); ++k) joints[int(k)] = merged[k].first, weights[int(k)] = merged[k].second / sum;
+}
+
 ClothChains Hang(const Frame& f, const Strips& measured, std::vector<PieceMesh>& pieces) {
   ClothChains out;
   const std::vector<Strip>& strips = measured.sides;
@@ -98,13 +138,14 @@ ClothChains Hang(const Frame& f, const Strips& measured, std::vector<PieceMesh>&
     }
   }
 
-  // Every vertex below the line onto the strips either side of it, between the joints about it.
+  // Every vertex below the line onto the strips either side of it, between the joints about it;
+  // those in the band above it part on the strips' roots, part on their own weights.
   for (PieceMesh& piece : pieces) {
     Surface& surface = piece.surface;
     if (surface.joints.size() != surface.positions.size() || surface.weights.size() != surface.positions.size()) continue;
     for (std::size_t v = 0; v < surface.positions.size(); ++v) {
       const glm::vec3 p = surface.positions[v];
-      if (p.y >= f.top) continue;
+      if (p.y >= f.top + kBlendAbove) continue;
       const float around = Around(p, f.centre) * kChains;
       const int left = int(std::floor(around)) % kChains, right = (left + 1) % kChains;
       const float t = around - std::floor(around);
@@ -114,12 +155,20 @@ ClothChains Hang(const Frame& f, const Strips& measured, std::vector<PieceMesh>&
       glm::uvec4 bones(0);
       glm::vec4 weights(0);
       int k = 0;
+      if (p.y >= f.top) {
+        const float rise = (p.y - f.top) / kBlendAbove, own = rise * rise * (3 - 2 * rise);
+        std::vector<std::pair<std::uint32_t, float>> mix;
+        for (int slot = 0; slot < 4; ++slot) mix.push_back({surface.joints[v][slot], surface.weights[v][slot] * own});
+        for (const auto& [c, share] : {std::pair{left, leftShare}, std::pair{right, 1 - leftShare}})
+          if (const Strip& s = strips[std::size_t(c)]; s.index) mix.push_back({std::uint32_t(f.first + *s.index * joints), share * (1 - own)});
+        KeepHeaviest(mix, surface.joints[v], surface.weights[v]);
+        continue;
+      }
       for (const auto& [c, share] : {std::pair{left, leftShare}, std::pair{right, 1 - leftShare}}) {
         const Strip& s = strips[std::size_t(c)];
         if (!s.index) continue;
         const float along = std::clamp((f.top - p.y) / (f.top - s.hem) * float(below), 0.f, float(below));
-        const int j = std::min(int(along), below - 1);
-        const float u = along - float(j);
+        const auto [j, u] = SegmentShare(along, below);
         const std::uint32_t bone = std::uint32_t(f.first + *s.index * joints + j);
         bones[k] = bone;
         weights[k++] = share * (1 - u);

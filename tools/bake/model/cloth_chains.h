@@ -5,9 +5,12 @@
 //
 // Strips stand every 45 degrees round a vertical axis, 0 at the front (+z), each a root on the
 // line and joints down to the lowest point of the item on its side, on the item's surface: one
-// joint every kJointSpacing of the longest side's hang, kFewestJoints to kMostJoints of them. A vertex below the line is weighted to the two strips on either side of it (to the one
-// there is, where a side has none), between the two joints above and below it; a vertex above it
-// keeps its weights. A side that hangs less than kShortestHang below the line gets no strip.
+// joint every kJointSpacing of the longest side's hang, kFewestJoints to kMostJoints of them. A
+// vertex below the line is weighted to the two strips on either side of it (to the one there is,
+// where a side has none), between the two joints above and below it; a vertex a little above it
+// eases from those strips' roots onto its own weights, so that the item stays whole at the line
+// however the body under it is reshaped; higher ones keep their weights. A side that hangs less
+// than kShortestHang below the line gets no strip.
 
 #include <string>
 #include <vector>

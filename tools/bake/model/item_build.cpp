@@ -1,5 +1,6 @@
 #include "model/item_build.h"
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/format.h>
@@ -16,7 +17,17 @@ using Json = nlohmann::ordered_json;
 
 const std::set<std::string>& ClothSlots() {
   static const std::set<std::string> slots = {"Hip_L", "Hip_R", "Upper_Dress_Small_L", "Upper_Dress_Small_R", "Upper_Dress_L", "Upper_Dress_R",
-                                              "Skirt_L", "Skirt_R", "Lower_Dress_Small_L", "Lower_Dress_Small_R", "Lower_Dress_L", "Lower_Dress_R"};
+                                              "Skirt_L", "Skirt_R", "Lower_Dress_Small_L", "Lower_Dress_Small_R", "Lower_Dress_L", "Lower_Dress_R",
+                                              "Foot_Dress_L", "Foot_Dress_R"};
+  return slots;
+}
+
+// A hem that reaches the shins reaches the feet too: a raised foot must push it, not pass it.
+std::vector<std::string> WithFeet(std::vector<std::string> slots) {
+  auto has = [&](const char* slot) { return std::find(slots.begin(), slots.end(), slot) != slots.end(); };
+  const bool shins = has("Lower_Dress_L") || has("Lower_Dress_R") || has("Lower_Dress_Small_L") || has("Lower_Dress_Small_R");
+  for (const char* foot : {"Foot_Dress_L", "Foot_Dress_R"})
+    if (shins && !has(foot)) slots.push_back(foot);
   return slots;
 }
 
@@ -57,7 +68,7 @@ std::string BakeItem(const BuiltBody& rig, const std::string& text, const std::s
   if (!bone) throw std::runtime_error(fmt::format("{}: no item kind \"{}\" in the skeleton's attach table", file, r.itemKind));
   for (const std::string& slot : r.cloth)
     if (!ClothSlots().count(slot)) throw std::runtime_error(fmt::format("{}: no cloth collider slot \"{}\"", file, slot));
-  const bool skinned = bone->empty();
+  const bool skinned = bone->empty() || r.followsBody;
   Field field = rig.field;
   FieldContext context{field, sk, file, rig.root};
   const BodyRef body = skinned ? BodyRef{&rig.surface, sk.bones.size()} : BodyRef{};
@@ -105,7 +116,7 @@ std::string BakeItem(const BuiltBody& rig, const std::string& text, const std::s
                            {"attach", "Attach_" + r.itemKind},
                            {"hideDefaultPant", r.hidesDefaultPant},
                            {"useSmallStep", r.smallSteps},
-                           {"cloth", r.cloth},
+                           {"cloth", WithFeet(r.cloth)},
                            {"clothChains", chains.chains},
                            {"clothRing", chains.ring},
                            {"trianglesIndex", hidden},

@@ -4,7 +4,8 @@
 // An item (models/items/GENDER/KIND/NAME.model) is made on its gender's rig. A kind that hangs on
 // a bone (Hat on Head, per the skeleton's attach table) is a rigid mesh placed relative to that
 // bone's joint, to be put under the rig's Attach_KIND. The other kinds (Shirt, Dress, Pant, ...)
-// are skinned: the file holds its own copy of the skeleton under "Armature" (for rebinding by bone
+// are skinned, and so is a hanging kind whose recipe says `follows body` (still put under
+// Attach_KIND, where its skin ignores the placement): the file holds its own copy of the skeleton under "Armature" (for rebinding by bone
 // names) and the mesh takes the weights of the body under it. Nodes: NAME (root; extras.item),
 // [Armature ...], Mesh. One submesh a piece; the main piece is submesh 1 when there are several.
 // extras.item: {kind, id, name, skinned, group ("Armature" or ""), attach ("Attach_KIND"),

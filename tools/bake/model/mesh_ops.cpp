@@ -86,8 +86,19 @@ Surface Shade(const TriMesh& mesh, const Field& field, int root, const Field& op
   s.indices = mesh.indices;
   s.normals.reserve(s.positions.size());
   s.occlusion.reserve(s.positions.size());
-  for (const glm::vec3& p : s.positions) {
-    const glm::vec3 n = field.Normal(root, p, 1.5e-3f);
+  // The side each vertex's triangles face (by area). Where a thin wall has been cut down to its
+  // budget, a vertex of one face may sit nearer the other face, and the field's gradient there
+  // points through the wall: such a vertex takes the facing of its triangles instead.
+  std::vector<glm::vec3> facing(s.positions.size(), glm::vec3(0));
+  for (std::size_t t = 0; t + 2 < s.indices.size(); t += 3) {
+    const std::uint32_t a = s.indices[t], b = s.indices[t + 1], c = s.indices[t + 2];
+    const glm::vec3 area = glm::cross(s.positions[b] - s.positions[a], s.positions[c] - s.positions[a]);
+    for (const std::uint32_t v : {a, b, c}) facing[v] += area;
+  }
+  for (std::size_t v = 0; v < s.positions.size(); ++v) {
+    const glm::vec3 p = s.positions[v];
+    glm::vec3 n = field.Normal(root, p, 1.5e-3f);
+    if (glm::dot(n, facing[v]) < 0) n = glm::normalize(facing[v]);
     s.normals.push_back(n);
     const float a = std::clamp(open.Eval(openRoot, p + n * reach) / reach, 0.0f, 1.0f);
     s.occlusion.push_back(floor + (1 - floor) * std::sqrt(a));

@@ -158,6 +158,9 @@ Recipe ReadRecipe(const std::string& text, const std::string& path, const std::s
     } else if (kind == "small" && item) {
       if (!w.Take("steps")) w.Fail("`small` is followed by steps");
       r.smallSteps = true;
+    } else if (kind == "follows" && item) {
+      if (!w.Take("body")) w.Fail("`follows` is followed by body");
+      r.followsBody = true;
     } else if (kind == "cloth" && item) {
       while (!w.Done()) r.cloth.push_back(w.Word("a collider slot"));
     } else {

@@ -18,6 +18,10 @@
 //                                  piece's lines; `skin`: in the skin's material, coloured with it
 //   # item only
 //   hides default pant | small steps | cloth SLOT...  game flags and the body colliders a cloth uses
+//                                  (a cloth on a Lower_Dress slot rests on Foot_Dress_L/_R as well)
+//   follows body                   a kind that hangs on a bone is worn skinned instead, with the
+//                                  weights of the body under it (a belt that must not sink into a
+//                                  waist reshaped by bones other than its own)
 //   # in a piece (or a mesh or item of one piece)
 //   piece NAME [budget N] ... end  one coloured part of the mesh
 //   colour #RRGGBB [gloss G]       its colour (also `color`)
@@ -94,7 +98,7 @@ struct Recipe {
   std::vector<Statement> body;
   int bodyLine = 0;
   std::string like;  // the rig whose body this one shares
-  bool hidesDefaultPant = false, smallSteps = false;
+  bool hidesDefaultPant = false, smallSteps = false, followsBody = false;
   std::vector<std::string> cloth;
   std::vector<MeshRecipe> meshes;
 };

@@ -6,8 +6,9 @@
 //     Armature                the bone group: Hips and every bone under it, nested as in the
 //                             skeleton, named as in it, placed at the rest joints (no turns).
 //                             Under the bones: Attach_KIND for each item kind that hangs on a
-//                             bone, the twelve cloth colliders (Hip_L ... Lower_Dress_R; capsules
-//                             along the node's y, extras.collider {radius, height}) and CheckPos
+//                             bone, the fourteen cloth colliders (Hip_L ... Lower_Dress_R: capsules
+//                             along the node's y, extras.collider {radius, height}; Foot_Dress_L
+//                             and _R under the feet: {radius, from, to}, ankle to toe) and CheckPos
 //                             (under Foot_L, at the sole).
 //     Body                    the skinned body: one submesh in SkinBase (a rig `like` another has
 //                             the other's, triangle for triangle); mesh extras

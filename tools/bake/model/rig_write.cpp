@@ -24,6 +24,26 @@ constexpr Collider kColliders[] = {
     {"Upper_Dress", "UpperLeg", 0.5f, 1.15f, 1.0f},   {"Skirt", "UpperLeg", 0.3f, 1.25f, 0.6f},
     {"Lower_Dress_Small", "LowerLeg", 0.5f, 0.9f, 1.0f}, {"Lower_Dress", "LowerLeg", 0.5f, 1.15f, 1.0f},
 };
+// What a shoe adds round the bare foot.
+constexpr float kShoeReach = 0.015f;
+
+// The foot's collider, {radius, from, to} in rig space: from the ankle to the toe tip, as thick as
+// the foot at its middle plus a shoe, its caps reaching the toe's tip and the heel's back.
+struct FootShape {
+  float radius;
+  glm::vec3 from, to;
+};
+FootShape Foot(const BuiltBody& b, const std::string& side) {
+  const glm::vec3 ankle = b.skeleton.Get("Foot" + side).at, toe = b.skeleton.Get("Toes" + side).at;
+  const glm::vec3 along = glm::normalize(toe - ankle);
+  auto edge = [&](glm::vec3 p, glm::vec3 step) {
+    for (int i = 0; i < 100 && b.field.Eval(b.root, p) < 0; ++i) p += step * 0.002f;
+    return p;
+  };
+  const float radius = std::max(0.02f, -b.field.Eval(b.root, (ankle + toe) * 0.5f)) + kShoeReach;
+  const glm::vec3 tip = edge(toe, along) + along * kShoeReach, heel = edge(ankle, -along) - along * kShoeReach;
+  return {radius, heel + along * radius, tip - along * radius};
+}
 
 Json Rgba(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -83,6 +103,17 @@ std::string BakeRig(const BuiltBody& b, const FacePicture& face, std::string& de
                 {{"collider", {{"shape", "capsule"}, {"axis", "y"}, {"radius", radius}, {"height", height}}}});
       colliders[name] = name;
     }
+  // A raised foot meets a long hem: the foot, turned with its own bone (the node sits at the
+  // ankle without a turn, so its axes are the rig's).
+  for (const char* side : {"_L", "_R"}) {
+    const Bone& ankle = sk.Get(std::string("Foot") + side);
+    const FootShape f = Foot(b, side);
+    const glm::vec3 from = f.from - ankle.at, to = f.to - ankle.at;
+    const std::string name = std::string("Foot_Dress") + side;
+    w.AddNode(name, boneNodes[std::size_t(sk.Find(ankle.name))], glm::vec3(0),
+              {{"collider", {{"shape", "capsule"}, {"radius", f.radius}, {"from", {from.x, from.y, from.z}}, {"to", {to.x, to.y, to.z}}}}});
+    colliders[name] = name;
+  }
   // What long hair rests on: the shoulders and the upper back, across; the back, down the spine.
   Json hairColliders = Json::array();
   auto across = [&](const char* name, const char* bone, glm::vec3 centre, const char* axis, float height) {

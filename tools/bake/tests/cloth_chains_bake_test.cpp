@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "rig_bake_fixture.h"
 #include "glb_checks.h"
 
@@ -19,37 +21,6 @@ piece Skirt
   part skirt top 1.06 hem .62 flare 1.55 pleats 14 depth .006 wall .014
 end
 )";
-
-// Every vertex of the skinned mesh, at rest and posed.
-struct Skinned {
-  std::vector<glm::vec3> rest, posed;
-};
-Skinned Skin(const Glb& g, const Posing& posing) {
-  const auto& j = g.json;
-  const std::vector<glm::mat4> world = WorldMatrices(g, posing);
-  Skinned out;
-  for (const auto& node : j["nodes"]) {
-    if (!node.contains("skin")) continue;
-    const auto& skin = j["skins"][node["skin"].get<std::size_t>()];
-    const auto joints = skin["joints"].get<std::vector<int>>();
-    const std::vector<float> ib = g.Read(skin["inverseBindMatrices"]);
-    for (const auto& p : j["meshes"][node["mesh"].get<std::size_t>()]["primitives"]) {
-      const std::vector<float> xyz = g.Read(p["attributes"]["POSITION"]), bones = g.Read(p["attributes"]["JOINTS_0"]),
-                               w = g.Read(p["attributes"]["WEIGHTS_0"]);
-      for (std::size_t v = 0; v * 3 < xyz.size(); ++v) {
-        const glm::vec4 at(xyz[v * 3], xyz[v * 3 + 1], xyz[v * 3 + 2], 1);
-        glm::vec3 moved(0);
-        for (std::size_t k = 0; k < 4; ++k) {
-          const auto b = std::size_t(bones[v * 4 + k]);
-          moved += w[v * 4 + k] * glm::vec3(world[std::size_t(joints[b])] * glm::make_mat4(&ib[b * 16]) * at);
-        }
-        out.rest.push_back(glm::vec3(at));
-        out.posed.push_back(moved);
-      }
-    }
-  }
-  return out;
-}
 
 class ClothChainsBake : public RigBakeTest {};
 
@@ -99,6 +70,69 @@ TEST_F(ClothChainsBake, ASkirtOnCollidersHangsOnStripsOfBonesFromTheHipsToItsHem
   const Glb plain = Baked("models/items/Female/Skirt/Skirt04.glb");
   EXPECT_TRUE(plain.json["nodes"][0]["extras"]["item"]["clothChains"].empty()) << "no colliders, no chains";
   EXPECT_LT(plain.NodeNamed("Cloth0_0"), 0);
+}
+
+// The game turns each strip's bone to point at the next joint's simulated place, and keeps the
+// cloth out of the colliders along the straight line between the joints: so the middle of a
+// segment hangs on its own bone alone. Bent at joint 1, the strip's first segment stays where it
+// was and its second turns with it whole, instead of bowing off the line between the joints.
+TEST_F(ClothChainsBake, TheClothBetweenTwoJointsLiesOnTheLineBetweenThem) {
+  Write("models/items/Female/Skirt/Skirt03.model", kSkirt);
+  ASSERT_TRUE(Run().Ok()) << errors_.str();
+  const Glb skirt = Baked("models/items/Female/Skirt/Skirt03.glb");
+  Posing posing;
+  posing.turns["Cloth0_1"] = glm::angleAxis(glm::radians(30.f), glm::vec3(1, 0, 0));
+  const Skinned s = Skin(skirt, posing);
+  const std::vector<glm::mat4> rest = WorldMatrices(skirt), posed = WorldMatrices(skirt, posing);
+  const int joint1 = skirt.NodeNamed("Cloth0_1");
+  const glm::mat4 carried = posed[std::size_t(joint1)] * glm::inverse(rest[std::size_t(joint1)]);
+  float heights[3];
+  for (int j = 0; j < 3; ++j) heights[j] = rest[std::size_t(skirt.NodeNamed(fmt::format("Cloth0_{}", j)))][3].y;
+  int checked[2] = {0, 0};
+  for (std::size_t v = 0; v < s.rest.size(); ++v) {
+    const glm::vec3 p = s.rest[v];
+    if (std::abs(p.x) > 0.004f || p.z < 0) continue;  // on the front strip
+    for (int segment = 0; segment < 2; ++segment) {
+      const float u = (heights[segment] - p.y) / (heights[segment] - heights[segment + 1]);
+      if (u < 0.3f || u > 0.7f) continue;
+      const glm::vec3 expected = segment == 0 ? p : glm::vec3(carried * glm::vec4(p, 1));
+      EXPECT_LT(glm::length(s.posed[v] - expected), 1e-3f) << "segment " << segment << ", vertex " << v << " at height " << p.y;
+      ++checked[segment];
+    }
+  }
+  EXPECT_GT(checked[0], 0);
+  EXPECT_GT(checked[1], 0);
+}
+
+// The game's bones are flat: widening the hips moves the legs' joints out but does not grow the
+// legs, while the strips hang from the hips and grow with them. The skirt must stretch evenly
+// across the line where its weights pass onto the strips, not part there.
+TEST_F(ClothChainsBake, ASkirtStaysWholeAtTheStripsWhenTheHipsAloneGrow) {
+  Write("models/items/Female/Skirt/Skirt03.model", kSkirt);
+  ASSERT_TRUE(Run().Ok()) << errors_.str();
+  const Glb skirt = Baked("models/items/Female/Skirt/Skirt03.glb");
+  constexpr float kHips = 1.7f;
+  Posing posing;
+  posing.scales["Hips"] = kHips;
+  for (const char* child : {"Spine", "UpperLeg_L", "UpperLeg_R"}) posing.scales[child] = 1 / kHips;
+  const Skinned s = Skin(skirt, posing);
+  // Up to a little above the strips' roots: higher, the skirt's waist takes the body's own weights.
+  const float line = WorldMatrices(skirt)[std::size_t(skirt.NodeNamed("Cloth0_0"))][3].y;
+  std::size_t first = 0;
+  float worst = 0;
+  glm::vec3 where(0);
+  for (const auto& p : skirt.json["meshes"][0]["primitives"]) {
+    const std::vector<float> indices = skirt.Read(p["indices"]);
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+      for (int e = 0; e < 3; ++e) {
+        const std::size_t a = first + std::size_t(indices[t + std::size_t(e)]), b = first + std::size_t(indices[t + std::size_t((e + 1) % 3)]);
+        const float rest = glm::length(s.rest[a] - s.rest[b]);
+        if (rest < 1e-3f || std::max(s.rest[a].y, s.rest[b].y) > line + 0.05f) continue;
+        if (const float stretch = glm::length(s.posed[a] - s.posed[b]) / rest; stretch > worst) worst = stretch, where = s.rest[a];
+      }
+    first += skirt.Read(p["attributes"]["POSITION"]).size() / 3;
+  }
+  EXPECT_LT(worst, kHips * 1.35f) << "an edge near (" << where.x << ", " << where.y << ", " << where.z << ") tears open";
 }
 
 // Long hair hangs its lengths below the chin on strips under a root bone of its own, at the head

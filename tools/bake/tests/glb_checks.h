@@ -158,3 +158,34 @@ inline void ForEachEdge(const Glb& g, const Posing& posing,
     }
   }
 }
+
+// Every vertex of the skinned mesh, at rest and posed.
+struct Skinned {
+  std::vector<glm::vec3> rest, posed;
+};
+inline Skinned Skin(const Glb& g, const Posing& posing) {
+  const auto& j = g.json;
+  const std::vector<glm::mat4> world = WorldMatrices(g, posing);
+  Skinned out;
+  for (const auto& node : j["nodes"]) {
+    if (!node.contains("skin")) continue;
+    const auto& skin = j["skins"][node["skin"].get<std::size_t>()];
+    const auto joints = skin["joints"].get<std::vector<int>>();
+    const std::vector<float> ib = g.Read(skin["inverseBindMatrices"]);
+    for (const auto& p : j["meshes"][node["mesh"].get<std::size_t>()]["primitives"]) {
+      const std::vector<float> xyz = g.Read(p["attributes"]["POSITION"]), bones = g.Read(p["attributes"]["JOINTS_0"]),
+                               w = g.Read(p["attributes"]["WEIGHTS_0"]);
+      for (std::size_t v = 0; v * 3 < xyz.size(); ++v) {
+        const glm::vec4 at(xyz[v * 3], xyz[v * 3 + 1], xyz[v * 3 + 2], 1);
+        glm::vec3 moved(0);
+        for (std::size_t k = 0; k < 4; ++k) {
+          const auto b = std::size_t(bones[v * 4 + k]);
+          moved += w[v * 4 + k] * glm::vec3(world[std::size_t(joints[b])] * glm::make_mat4(&ib[b * 16]) * at);
+        }
+        out.rest.push_back(glm::vec3(at));
+        out.posed.push_back(moved);
+      }
+    }
+  }
+  return out;
+}

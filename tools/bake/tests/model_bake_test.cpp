@@ -136,6 +136,77 @@ TEST_F(ModelBake, MakesItemsOnTheirRigWithWhatTheGameReads) {
 }
 
 // A recipe without a rig folder is made on both rigs; a rig's own recipe of that name wins there.
+// A belt hangs on the hips, but the waist under it is the spine's too: one that follows the body
+// takes the body's weights and widens with a waist that only the spine's bone grows, where a
+// rigid one stays as it was and the waist swallows it.
+TEST_F(ModelBake, ABeltThatFollowsTheBodyWidensWithTheWaist) {
+  constexpr const char* kStrap = "colour #d8343f\npart band y 1.06 width .05 grow .03\n";
+  Write("models/items/Female/Belt/Belt01.model", std::string("follows body\n") + kStrap);
+  Write("models/items/Female/Belt/Belt02.model", kStrap);
+  ASSERT_TRUE(Run().Ok()) << errors_.str();
+  Posing posing;
+  posing.scales["Spine"] = 1.7f;
+  posing.scales["Chest"] = 1 / 1.7f;
+  const Glb follows = Baked("models/items/Female/Belt/Belt01.glb");
+  CheckStructure(follows, "belt that follows");
+  const auto& item = follows.json["nodes"][0]["extras"]["item"];
+  EXPECT_TRUE(item["skinned"].get<bool>());
+  EXPECT_EQ(item["attach"], "Attach_Belt") << "still put where belts go";
+  const Skinned s = Skin(follows, posing);
+  ASSERT_FALSE(s.rest.empty());
+  float wider = 0;
+  for (std::size_t v = 0; v < s.rest.size(); ++v) wider = std::max(wider, std::abs(s.posed[v].x) - std::abs(s.rest[v].x));
+  EXPECT_GT(wider, 0.03f) << "the strap's sides move out with the waist";
+
+  const Glb rigid = Baked("models/items/Female/Belt/Belt02.glb");
+  EXPECT_FALSE(rigid.json["nodes"][0]["extras"]["item"]["skinned"].get<bool>());
+  EXPECT_FALSE(rigid.json.contains("skins"));
+}
+
+// The tiered maxi skirt, whose thin walls are cut down to few triangles: wherever one looks at it
+// from outside, the
+// surface first met is lit from the side one sees (its normal faces the eye), with no patch
+// shaded as if seen from within the wall.
+TEST_F(ModelBake, AThinWallCutToItsBudgetIsShadedFromTheSideItFaces) {
+  Write("models/items/Female/Skirt/Skirt05.model", ReadSource("items/Skirt/Skirt04.model"));
+  ASSERT_TRUE(Run().Ok()) << errors_.str();
+  const Glb skirt = Baked("models/items/Female/Skirt/Skirt05.glb");
+  struct Triangle {
+    glm::vec3 p[3], n[3];
+  };
+  std::vector<Triangle> triangles;
+  for (const auto& primitive : skirt.json["meshes"][0]["primitives"]) {
+    const std::vector<float> xyz = skirt.Read(primitive["attributes"]["POSITION"]), normal = skirt.Read(primitive["attributes"]["NORMAL"]),
+                             indices = skirt.Read(primitive["indices"]);
+    auto at = [](const std::vector<float>& a, float i) { return glm::vec3(a[std::size_t(i) * 3], a[std::size_t(i) * 3 + 1], a[std::size_t(i) * 3 + 2]); };
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+      triangles.push_back({{at(xyz, indices[t]), at(xyz, indices[t + 1]), at(xyz, indices[t + 2])},
+                           {at(normal, indices[t]), at(normal, indices[t + 1]), at(normal, indices[t + 2])}});
+  }
+  int seen = 0;
+  for (int side = 0; side < 16; ++side)
+    for (float y = 0.75f; y < 1.0f; y += 0.02f) {
+      const float a = 6.2831853f * float(side) / 16;
+      const glm::vec3 from(std::sin(a), y, std::cos(a)), towards = glm::normalize(glm::vec3(-from.x, 0, -from.z));
+      float nearest = 1e9f;
+      glm::vec3 normal(0);
+      for (const Triangle& tri : triangles) {  // the first surface along the ray, and its normal there
+        const glm::vec3 e1 = tri.p[1] - tri.p[0], e2 = tri.p[2] - tri.p[0], h = glm::cross(towards, e2);
+        const float det = glm::dot(e1, h);
+        if (std::abs(det) < 1e-12f) continue;
+        const glm::vec3 s = from - tri.p[0], q = glm::cross(s, e1);
+        const float u = glm::dot(s, h) / det, v = glm::dot(towards, q) / det, t = glm::dot(e2, q) / det;
+        if (u < 0 || v < 0 || u + v > 1 || t <= 0 || t >= nearest) continue;
+        nearest = t;
+        normal = tri.n[0] * (1 - u - v) + tri.n[1] * u + tri.n[2] * v;
+      }
+      if (nearest > 1e8f) continue;
+      ++seen;
+      EXPECT_GT(glm::dot(normal, -towards), 0.f) << "seen from " << side << "/16 of the way round at height " << y;
+    }
+  EXPECT_GT(seen, 100);
+}
+
 TEST_F(ModelBake, SharedRecipesAreMadeOnEachRigUnlessTheRigHasItsOwn) {
   Write("models/rigs/Male.model", ReadSource("rigs/Male.model"));
   Write("models/items/Hat/Hat07.model", kHat);

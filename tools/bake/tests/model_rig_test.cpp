@@ -59,7 +59,7 @@ TEST_P(ShippedRig, HoldsEveryBoneAttachmentAndColliderByName) {
   }
   const std::vector<std::string> slots = {"Hip_L", "Hip_R", "Upper_Dress_Small_L", "Upper_Dress_Small_R", "Upper_Dress_L", "Upper_Dress_R",
                                           "Skirt_L", "Skirt_R", "Lower_Dress_Small_L", "Lower_Dress_Small_R", "Lower_Dress_L", "Lower_Dress_R"};
-  EXPECT_EQ(rig["clothColliders"].size(), slots.size());
+  EXPECT_EQ(rig["clothColliders"].size(), slots.size() + 2) << "and the two feet";
   for (const std::string& slot : slots) {
     const int node = g.NodeNamed(slot);
     ASSERT_GE(node, 0) << slot;
@@ -76,6 +76,41 @@ TEST_P(ShippedRig, HoldsEveryBoneAttachmentAndColliderByName) {
   std::set<std::string> materials;
   for (const auto& m : g.json["materials"]) materials.insert(m["name"]);
   EXPECT_TRUE(materials.count(rig["baseMaterial"]) && materials.count(rig["colorMaterial"]));
+}
+
+// What a long hem rests on at the feet holds the whole bare foot, so that a raised toe or heel
+// pushes the hem instead of passing it.
+TEST_P(ShippedRig, EachFootsColliderHoldsTheFoot) {
+  const std::vector<int> parent = g.Parents();
+  const auto& body = g.json["meshes"][std::size_t(g.MeshNamed("Body"))];
+  const std::vector<float> xyz = g.Read(body["primitives"][0]["attributes"]["POSITION"]);
+  for (const char* side : {"_L", "_R"}) {
+    SCOPED_TRACE(side);
+    const int node = g.NodeNamed(std::string("Foot_Dress") + side);
+    ASSERT_GE(node, 0);
+    EXPECT_EQ(rig["clothColliders"][std::string("Foot_Dress") + side], std::string("Foot_Dress") + side);
+    ASSERT_EQ(g.json["nodes"][std::size_t(parent[std::size_t(node)])].value("name", ""), std::string("Foot") + side);
+    const auto& c = g.json["nodes"][std::size_t(node)]["extras"]["collider"];
+    // The rig's bones carry no turns: a node's place is the sum of the moves above it.
+    glm::vec3 ankle(0);
+    for (int n = node; n >= 0; n = parent[std::size_t(n)]) {
+      const auto& move = g.json["nodes"][std::size_t(n)].value("translation", json::array({0, 0, 0}));
+      ankle += glm::vec3(move[0].get<float>(), move[1].get<float>(), move[2].get<float>());
+    }
+    const glm::vec3 a = ankle + glm::vec3(c["from"][0], c["from"][1], c["from"][2]);
+    const glm::vec3 b = ankle + glm::vec3(c["to"][0], c["to"][1], c["to"][2]);
+    const float radius = c["radius"];
+    EXPECT_GT(b.z - a.z, 0.05f) << "runs forward to the toes";
+    int foot = 0;
+    for (std::size_t v = 0; v + 2 < xyz.size(); v += 3) {
+      const glm::vec3 p(xyz[v], xyz[v + 1], xyz[v + 2]);
+      if (p.y > ankle.y - 0.01f || (p.x > 0) != (ankle.x > 0)) continue;
+      ++foot;
+      const float t = glm::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+      ASSERT_LT(glm::length(p - (a + (b - a) * t)), radius) << "a foot vertex at " << p.x << " " << p.y << " " << p.z << " lies outside";
+    }
+    EXPECT_GT(foot, 30);
+  }
 }
 
 TEST_P(ShippedRig, KeepsToItsBudgets) {
