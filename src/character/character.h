@@ -149,7 +149,6 @@ class Character : public engine::Component {
   void StartLoad(const std::string& key, ItemType itemType, const std::string& itemName, int itemScore,
                  Callback callback, bool playerAct, glm::vec4 color, int colorIndex);
   void OnItemLoaded(const Pending& request, const std::shared_ptr<const engine::Model>& model);
-  static void AddFarLevels(const engine::Model& model);
   static constexpr float kFarLevelFrom = 6;       // metres from the camera
   static constexpr float kFarLevelShare = 0.4f;   // of the triangles
   static constexpr float kFarLevelError = 0.01f;  // of the item's size

@@ -114,13 +114,6 @@ void Character::StartLoad(const std::string& key, ItemType itemType, const std::
   });
 }
 
-// Rivals across the room are a few dozen pixels tall: a coarse level of each item for them, made
-// once per model (the level shares the item's vertices, so its weights and cloth still hold).
-void Character::AddFarLevels(const engine::Model& model) {
-  for (const engine::ModelMesh& m : model.meshes)
-    if (m.mesh && m.mesh->lods.empty()) engine::AddSimplifiedLod(*m.mesh, kFarLevelFrom, kFarLevelShare, kFarLevelError);
-}
-
 void Character::CancelLoads(ItemType itemType, const std::string* itemName) {
   for (auto& p : pending_)
     if (p->itemType == itemType && (!itemName || NameHas(p->itemName, *itemName))) p->cancelled = true;
@@ -135,7 +128,9 @@ void Character::OnItemLoaded(const Pending& request, const std::shared_ptr<const
               request.color, request.colorIndex))
     return;
   engine::SceneObject* parent = rig->ItemParent().GetValueByKey(request.itemType).TryGet();
-  AddFarLevels(*model);
+  // Rivals across the room are a few dozen pixels tall: a coarse level of each item for them (it
+  // shares the item's vertices, so its weights and cloth still hold).
+  engine::AddSimplifiedLods(*model, kFarLevelFrom, kFarLevelShare, kFarLevelError);
   engine::SceneObject& instance = engine::InstantiateModel(*model, parent);
   BaseItem* item = MakeBaseItem(instance, model.get());
   if (!item) {

@@ -4,6 +4,8 @@
 
 #include <meshoptimizer.h>
 
+#include "engine/render/model.h"
+
 namespace engine {
 namespace {
 constexpr std::size_t kSmallest = 64;  // triangles: below this a level saves nothing worth a draw's switch
@@ -29,6 +31,11 @@ bool AddSimplifiedLod(Mesh& mesh, float distance, float keep, float maxError) {
   mesh.lods.push_back(std::move(lod));
   mesh.Changed();  // uploads the indices again, the level's with them
   return true;
+}
+
+void AddSimplifiedLods(const Model& model, float distance, float keep, float maxError) {
+  for (const ModelMesh& m : model.meshes)
+    if (m.mesh && m.mesh->lods.empty()) AddSimplifiedLod(*m.mesh, distance, keep, maxError);
 }
 
 }  // namespace engine

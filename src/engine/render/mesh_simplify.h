@@ -12,4 +12,9 @@ namespace engine {
 // collapse cannot get under nine tenths of its triangles.
 bool AddSimplifiedLod(Mesh& mesh, float distance, float keep, float maxError = 0.02f);
 
+struct Model;
+// The same for every mesh of a loaded model that has no level yet, so that each shared mesh
+// gets its level once, however many times the model is put in a scene.
+void AddSimplifiedLods(const Model& model, float distance, float keep, float maxError = 0.02f);
+
 }  // namespace engine

@@ -33,9 +33,7 @@ void BoothDisplayModel::Load(const std::string& what, bool last) {
     if (done.Status() == engine::AssetStatus::Succeeded) {
       // A display copy is seen mostly from across the room: a coarse level for there, made once
       // per copy. The worn model is the characters' own, and left as it is.
-      if (what == key)
-        for (const engine::ModelMesh& m : done.Result()->meshes)
-          if (m.mesh && m.mesh->lods.empty()) engine::AddSimplifiedLod(*m.mesh, kCoarseFrom, kCoarseShare, kCoarseError);
+      if (what == key) engine::AddSimplifiedLods(*done.Result(), kCoarseFrom, kCoarseShare, kCoarseError);
       engine::InstantiateModel(*done.Result(), &Owner());
       loaded_ = true;
     } else if (!last) {

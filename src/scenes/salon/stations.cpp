@@ -94,8 +94,7 @@ CustomizeItem& BuildStation(engine::SceneObject& room, const StationSpot& spot, 
   station.SetTag("CustomizeItem");
 
   // Seen mostly from across the salon: a coarse level for there, once per model.
-  for (const engine::ModelMesh& m : model.meshes)
-    if (m.mesh && m.mesh->lods.empty()) engine::AddSimplifiedLod(*m.mesh, kCoarseFrom, kCoarseShare, kCoarseError);
+  engine::AddSimplifiedLods(model, kCoarseFrom, kCoarseShare, kCoarseError);
   engine::SceneObject& furniture = engine::InstantiateModel(model, &station);
   furniture.SetName("furniture");
   Rename(furniture, kind.name, "shape");
